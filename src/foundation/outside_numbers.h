@@ -43,8 +43,9 @@ inline constexpr TNumberRange PastureQuality{0.0, 1.0};
 inline constexpr TNumberRange FeedAmount{0.0, 10000.0};
 // A price of a feed per kilogram, or the cost of a treatment.
 inline constexpr TNumberRange Price{0.0, 1e8};
-// A feed's dry matter, in percent.
-inline constexpr TNumberRange DryMatterPercent{0.0, 100.0};
+// A feed's dry matter, in percent; 0 is none given (a new feed's, kept in the feed files as 0.00).
+// A given dry matter is at least the least the feed files keep with their two decimals.
+inline constexpr TNumberRange DryMatterPercent{0.01, 100.0, true};
 // A nutrient's value per kilogram of a feed (grams, milligrams or international units).
 inline constexpr TNumberRange NutrientValue{0.0, 1e7};
 // A feed's energy per kilogram of dry matter, in megajoules (pure fat holds about 39).

@@ -10,6 +10,7 @@
 #include "foundation/shared_data_seed.h"
 #include "foundation/text_encoding.h"
 #include "foundation/text_file.h"
+#include "foundation/translate_text.h"
 #include "foundation/web_downloads.h"
 #include "foundation/web_service_urls.h"
 #include "foundation/xml_reader.h"
@@ -59,12 +60,12 @@ bool TBrands::GetBrandListFromVarnok(HttpClient &client)
 {
     const HttpResponse response = client.get(QUrl(BrandListURL()));
     if (!response.complete()) {
-        ShowClassicMessage(QStringLiteral("Http error: GetBrand list"));
+        ShowClassicMessage(TranslateKey("BrandListHttpErrorTxt"));
         return false;
     }
     if (response.status != 200) {
         ShowClassicMessage(
-            QStringLiteral("Vandrel server could not deliver updated Brand list\r\nCode = %1").arg(response.status));
+            TranslateKey("BrandListNotDeliveredCodeTxt").arg(QString::number(response.status)));
         return false;
     }
     const OperationResult saved =
@@ -79,11 +80,11 @@ bool TBrands::GetBrandListFromVarnok(HttpClient &client)
 OperationResult TBrands::loadBrandFile(const QString &path, const BrandFileForm &form)
 {
     if (!QFile::exists(path))
-        return OperationResult::failure(form.missingText + path);
+        return OperationResult::failure(TranslateKey(form.missingKey).arg(path));
     FSkippedBrands = 0;
     XmlDocument document;
     if (!document.loadFile(path) || !document.hasDocumentElement(form.rootName)) {
-        const QString message = QStringLiteral("Error in ") + path + QStringLiteral("\r\n") + document.errorMessage();
+        const QString message = TranslateKey("BrandFileErrorInFileTxt").arg(path, document.errorMessage());
         ShowClassicMessage(message);
         return OperationResult::failure(message);
     }
@@ -98,14 +99,13 @@ OperationResult TBrands::loadBrandFile(const QString &path, const BrandFileForm 
         }
     }
     if (!takeOver(brands))
-        return OperationResult::failure(form.emptyText + path);
+        return OperationResult::failure(TranslateKey(form.emptyKey).arg(path));
     return OperationResult::success();
 }
 
 OperationResult TBrands::LoadFromVarnokXMLFile()
 {
-    static const BrandFileForm serverList{"companylist", "company", true, QStringLiteral("No brand list: "),
-                                          QStringLiteral("The brand list holds no brands: ")};
+    static const BrandFileForm serverList{"companylist", "company", true, "NoBrandListTxt", "BrandListHoldsNoBrandsTxt"};
     const OperationResult loaded = loadBrandFile(VarnokBrandsXMLFileName(), serverList);
     if (loaded)
         FLastUpdated = Now();
@@ -125,8 +125,8 @@ OperationResult TBrands::SaveToXMLFile() const
 
 OperationResult TBrands::LoadFromXMLFile()
 {
-    static const BrandFileForm localCopy{"brandcollection", "brand", false, QStringLiteral("No local brand file: "),
-                                         QStringLiteral("The brand file holds no brands: ")};
+    static const BrandFileForm localCopy{"brandcollection", "brand", false, "NoLocalBrandFileTxt",
+                                         "BrandFileHoldsNoBrandsTxt"};
     return loadBrandFile(CollFilePath(), localCopy);
 }
 
@@ -176,6 +176,6 @@ void TBrands::LoadBrandCatalogue(bool online, HttpClient *client)
 
 void TBrands::refreshShippedBrands()
 {
-    TellShippedRefresh(RefreshShippedBrands(*this, SharedDataFile(BrandsCollectionFilename)), QStringLiteral("brands"),
-                       QStringLiteral("brand list"));
+    TellShippedRefresh(RefreshShippedBrands(*this, SharedDataFile(BrandsCollectionFilename)),
+                       {"ShippedBrandsNotBroughtUpToDateTxt", "ShippedBrandsBroughtUpToDateTxt"});
 }

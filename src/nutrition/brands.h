@@ -120,8 +120,9 @@ private:
         // The brand elements lie inside the document element's children (the companies), not
         // directly under the document element.
         bool brandsInCompanies;
-        QString missingText;
-        QString emptyText;
+        // The keys of the failures of a missing file and of one without brands (%1 the file).
+        const char *missingKey;
+        const char *emptyKey;
     };
     // Brings the brands this program ships up to date in the local copy read in full, and tells how
     // many it took, or why they could not be written.

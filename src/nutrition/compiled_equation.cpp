@@ -1,6 +1,7 @@
 #include "nutrition/compiled_equation.h"
 
 #include "foundation/number_text.h"
+#include "foundation/translate_text.h"
 #include "nutrition/equation_words.h"
 
 #include <algorithm>
@@ -92,16 +93,16 @@ public:
     void Compile()
     {
         if (m_text.size() > TCompiledEquation::MaxLength)
-            return Report(FaultAt(QStringLiteral("Formula longer than %1 characters").arg(TCompiledEquation::MaxLength),
+            return Report(FaultAt(TranslateKey("EquationFormulaLongerThanTxt").arg(TCompiledEquation::MaxLength),
                                   TCompiledEquation::MaxLength,
-                                  QStringLiteral("at most %1 characters").arg(TCompiledEquation::MaxLength),
-                                  QStringLiteral("%1 characters").arg(m_text.size())));
+                                  TranslateKey("EquationAtMostCharactersTxt").arg(TCompiledEquation::MaxLength),
+                                  TranslateKey("EquationCharactersTxt").arg(m_text.size())));
         Next();
         const Typed root = Expression(0);
         if (!Failed() && (m_token.symbol != Symbol::End || m_position <= m_input.size()))
-            FailAtSymbol(QStringLiteral("String not correctly terminated"), QStringLiteral("the end of the equation"));
+            FailAtSymbol(TranslateKey("EquationStringNotCorrectlyTerminatedTxt"), TranslateKey("EquationTheEndTxt"));
         if (!Failed() && root.boolean)
-            FailAtOperand(QStringLiteral("Value of formula is boolean, not a number"), root, false);
+            FailAtOperand(TranslateKey("EquationValueIsBooleanTxt"), root, false);
         if (Failed())
             return Report(*m_fault);
         m_equation.m_root = root.node;
@@ -153,12 +154,12 @@ private:
         if (!operand.boolean)
             FailAtOperand(message, operand, true);
     }
-    static QString TypeName(bool boolean) { return boolean ? QStringLiteral("a Boolean") : QStringLiteral("a number"); }
+    static QString TypeName(bool boolean) { return boolean ? TranslateKey("EquationABooleanTxt") : TranslateKey("EquationANumberTxt"); }
     // The current symbol as the text holds it.
     QString SymbolText() const
     {
         if (m_symbolStart >= m_text.size())
-            return QStringLiteral("the end of the equation");
+            return TranslateKey("EquationTheEndTxt");
         return QLatin1Char('"') + m_text.mid(m_symbolStart, std::max(1, m_symbolEnd - m_symbolStart))
             + QLatin1Char('"');
     }
@@ -244,8 +245,8 @@ private:
             return Follows('=') ? Set(Symbol::Relation, Op::GreaterOrEqual) : Set(Symbol::Relation, Op::Greater);
         default:
             --m_position;
-            return Fail(FaultAt(QStringLiteral("Illegal character: ") + c, m_symbolStart,
-                                QStringLiteral("a number, a name, an operator or a parenthesis"), CharacterName(c)));
+            return Fail(FaultAt(TranslateKey("EquationIllegalCharacterTxt").arg(c), m_symbolStart,
+                                TranslateKey("EquationExpectedSymbolTxt"), CharacterName(c)));
         }
     }
     // A printable character in quotes, any other by its code.
@@ -253,8 +254,8 @@ private:
     {
         if (c.isPrint() && c != QLatin1Char(' '))
             return QLatin1Char('"') + c + QLatin1Char('"');
-        return QStringLiteral("the character U+")
-            + QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+        return TranslateKey("EquationCharacterCodeTxt")
+            .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
     }
     void ReadNumber()
     {
@@ -267,8 +268,8 @@ private:
         if (number)
             m_token.number = *number;
         else
-            FailAtSymbol(QStringLiteral("Error in number format: ") + text,
-                         QStringLiteral("a number with at most one decimal point, of at most 308 digits"));
+            FailAtSymbol(TranslateKey("EquationNumberFormatErrorTxt").arg(text),
+                         TranslateKey("EquationExpectedNumberTxt"));
     }
     void ReadWord()
     {
@@ -295,8 +296,8 @@ private:
             m_token.name = *name;
             return;
         }
-        FailAtSymbol(QStringLiteral("Undefined keyword or name: ") + word.toString(),
-                     QStringLiteral("a name or keyword of the equation language (small letters)"));
+        FailAtSymbol(TranslateKey("EquationUndefinedNameTxt").arg(word.toString()),
+                     TranslateKey("EquationExpectedNameTxt"));
     }
 
     // The grammar.
@@ -306,8 +307,8 @@ private:
     {
         if (depth + 1 <= TCompiledEquation::MaxNesting)
             return false;
-        FailAtSymbol(QStringLiteral("Formula nested too deeply"),
-                     QStringLiteral("at most %1 nested parentheses and conditions").arg(TCompiledEquation::MaxNesting));
+        FailAtSymbol(TranslateKey("EquationNestedTooDeeplyTxt"),
+                     TranslateKey("EquationAtMostNestedTxt").arg(TCompiledEquation::MaxNesting));
         return true;
     }
     Typed Expression(int depth)
@@ -323,19 +324,19 @@ private:
             return {};
         Next();
         const Typed condition = Expression(depth + 1);
-        CheckBoolean(condition, QStringLiteral("not boolean expression"));
+        CheckBoolean(condition, TranslateKey("EquationConditionNotBooleanTxt"));
         if (m_token.symbol == Symbol::Then)
             Next();
         else
-            FailAtSymbol(QStringLiteral("then missing or misplaced"), QStringLiteral("\"then\""));
+            FailAtSymbol(TranslateKey("EquationThenMissingTxt"), QStringLiteral("\"then\""));
         const Typed whenTrue = Expression(depth + 1);
         if (m_token.symbol == Symbol::Else)
             Next();
         else
-            FailAtSymbol(QStringLiteral("else missing or misplaced"), QStringLiteral("\"else\""));
+            FailAtSymbol(TranslateKey("EquationElseMissingTxt"), QStringLiteral("\"else\""));
         const Typed whenFalse = Expression(depth + 1);
         if (whenTrue.boolean != whenFalse.boolean)
-            FailAtOperand(QStringLiteral("type for then- and else- expression not identical"), whenFalse,
+            FailAtOperand(TranslateKey("EquationThenElseTypesDifferTxt"), whenFalse,
                           whenTrue.boolean);
         return Add(Op::If, whenTrue.boolean, start, condition.node, whenTrue.node, whenFalse.node);
     }
@@ -344,17 +345,17 @@ private:
         Typed result = Relation(depth);
         if (m_token.symbol != Symbol::Connective)
             return result;
-        CheckBoolean(result, QStringLiteral("first operand for \"and/or\" not boolean"));
+        CheckBoolean(result, TranslateKey("EquationFirstConnectiveOperandNotBooleanTxt"));
         const Op chainKind = m_token.op;
         while (m_token.symbol == Symbol::Connective) {
             const Op op = m_token.op;
             if (op != chainKind)
-                FailAtSymbol(QStringLiteral("When \"and\" and \"or\" statements are mixed, use parentheses"),
-                             chainKind == Op::And ? QStringLiteral("\"and\", as before, or parentheses")
-                                                  : QStringLiteral("\"or\", as before, or parentheses"));
+                FailAtSymbol(TranslateKey("EquationAndOrMixedTxt"),
+                             chainKind == Op::And ? TranslateKey("EquationExpectedAndTxt")
+                                                  : TranslateKey("EquationExpectedOrTxt"));
             Next();
             const Typed operand = Relation(depth);
-            CheckBoolean(operand, QStringLiteral("second operand for \"and/or\" is not boolean"));
+            CheckBoolean(operand, TranslateKey("EquationSecondConnectiveOperandNotBooleanTxt"));
             result = Add(op, true, result.start, result.node, operand.node);
         }
         return result;
@@ -365,10 +366,10 @@ private:
         if (m_token.symbol != Symbol::Relation)
             return left;
         const Op op = m_token.op;
-        CheckNumber(left, QStringLiteral("operand for relation is not number"));
+        CheckNumber(left, TranslateKey("EquationRelationOperandNotNumberTxt"));
         Next();
         const Typed right = Sum(depth);
-        CheckNumber(right, QStringLiteral("operand for relation is not number"));
+        CheckNumber(right, TranslateKey("EquationRelationOperandNotNumberTxt"));
         return Add(op, true, left.start, left.node, right.node);
     }
     Typed Sum(int depth)
@@ -382,7 +383,7 @@ private:
         Typed result = Term(depth);
         if (sign == Op::Number && m_token.symbol != Symbol::Additive)
             return result;
-        CheckNumber(result, QStringLiteral("First addend is not a number"));
+        CheckNumber(result, TranslateKey("EquationFirstAddendNotNumberTxt"));
         if (sign == Op::Minus)
             result = Add(Op::Negate, false, start, result.node);
         result.start = start;
@@ -390,7 +391,7 @@ private:
             const Op op = m_token.op;
             Next();
             const Typed addend = Term(depth);
-            CheckNumber(addend, QStringLiteral("Addend is not a number"));
+            CheckNumber(addend, TranslateKey("EquationAddendNotNumberTxt"));
             result = Add(op, false, start, result.node, addend.node);
         }
         result.boolean = false;
@@ -400,11 +401,11 @@ private:
     {
         Typed result = Power(depth);
         while (m_token.symbol == Symbol::Multiplicative) {
-            CheckNumber(result, QStringLiteral("Factor is not a number"));
+            CheckNumber(result, TranslateKey("EquationFactorNotNumberTxt"));
             const Op op = m_token.op;
             Next();
             const Typed factor = Power(depth);
-            CheckNumber(factor, QStringLiteral("Factor is not a number"));
+            CheckNumber(factor, TranslateKey("EquationFactorNotNumberTxt"));
             result = Add(op, false, result.start, result.node, factor.node);
         }
         return result;
@@ -414,10 +415,10 @@ private:
         const Typed base = Factor(depth);
         if (m_token.symbol != Symbol::Power)
             return base;
-        CheckNumber(base, QStringLiteral("Boolean variable can not be exponentiated"));
+        CheckNumber(base, TranslateKey("EquationBooleanExponentiatedTxt"));
         Next();
         const Typed exponent = Factor(depth);
-        CheckNumber(exponent, QStringLiteral("Exponent is not a number"));
+        CheckNumber(exponent, TranslateKey("EquationExponentNotNumberTxt"));
         return Add(Op::Power, false, base.start, base.node, exponent.node);
     }
     Typed Factor(int depth)
@@ -454,8 +455,8 @@ private:
         case Symbol::Not:
             return Function(depth, Op::Not);
         default:
-            FailAtSymbol(QStringLiteral("Operand missing or misplaced"),
-                         QStringLiteral("an operand (a number, a name, \"(\", ln, sqrt or not)"));
+            FailAtSymbol(TranslateKey("EquationOperandMissingTxt"),
+                         TranslateKey("EquationExpectedOperandTxt"));
             return {};
         }
     }
@@ -469,7 +470,7 @@ private:
         if (m_token.symbol == Symbol::Close)
             Next();
         else
-            FailAtSymbol(QStringLiteral("End paranthesis missing or misplaced"), QStringLiteral("\")\""));
+            FailAtSymbol(TranslateKey("EquationEndParenthesisMissingTxt"), QStringLiteral("\")\""));
         return value;
     }
     Typed Function(int depth, Op op)
@@ -477,15 +478,15 @@ private:
         const int start = m_symbolStart;
         Next();
         if (m_token.symbol != Symbol::Open) {
-            FailAtSymbol(QStringLiteral("Start paranthesis missing or misplaced"), QStringLiteral("\"(\""));
+            FailAtSymbol(TranslateKey("EquationStartParenthesisMissingTxt"), QStringLiteral("\"(\""));
             return {};
         }
         const Typed argument = Parenthesized(depth);
         if (op == Op::Not)
-            CheckBoolean(argument, QStringLiteral("Not boolean value to \"not\""));
+            CheckBoolean(argument, TranslateKey("EquationNotArgumentNotBooleanTxt"));
         else
             CheckNumber(argument,
-                        QStringLiteral("Argument of \"%1\" is not a number")
+                        TranslateKey("EquationFunctionArgumentNotNumberTxt")
                             .arg(op == Op::Ln ? QLatin1String("ln") : QLatin1String("sqrt")));
         return Add(op, op == Op::Not, start, argument.node);
     }
@@ -506,10 +507,7 @@ private:
 
 QString TEquationFault::Text() const
 {
-    return QStringLiteral("%1 at character %2: expected %3, found %4")
-        .arg(Message)
-        .arg(Offset + 1)
-        .arg(Expected, Found);
+    return TranslateKey("EquationFaultAtCharacterTxt").arg(Message, QString::number(Offset + 1), Expected, Found);
 }
 
 TCompiledEquation::TCompiledEquation(const QString &text)

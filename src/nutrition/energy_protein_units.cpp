@@ -39,7 +39,7 @@ double factorOfEPText(const QString &epText)
         }
     }
     if (!anyDigit)
-        throw EConvertError(QStringLiteral("'%1' holds no energy factor").arg(epText));
+        throw EConvertError(TranslateKey("EPTextHoldsNoEnergyFactorTxt").arg(epText));
     return factor;
 }
 
@@ -156,7 +156,7 @@ void T3ProteinObject::LoadFromEPString(const QString &epText)
 {
     const qsizetype blank = epText.lastIndexOf(QLatin1Char(' '));
     if (blank < 0)
-        throw EConvertError(QStringLiteral("'%1' holds no protein system after a blank").arg(epText));
+        throw EConvertError(TranslateKey("EPTextHoldsNoProteinSystemTxt").arg(epText));
     FProteinBasis = ProteinSystemFromName(epText.mid(blank + 1));
 }
 

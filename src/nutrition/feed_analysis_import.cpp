@@ -7,6 +7,7 @@
 #include "foundation/line_end.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/number_text.h"
+#include "foundation/outside_numbers.h"
 #include "foundation/preferences.h"
 #include "foundation/shell_services.h"
 #include "foundation/shortened_text.h"
@@ -18,6 +19,7 @@
 #include "nutrition/outside_feed_texts.h"
 
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -38,21 +40,27 @@ void ShowAnalysisValueError(const QString &key)
                        + QStringLiteral(" - ") + TranslateKey("RepeatOperationTxt"));
 }
 
+// The range of the dry matter a feed can be given, as the questions about it state it.
+QString DryMatterRangeText()
+{
+    const QLocale locale;
+    return TranslateKey("DryMatterValidRangeTxt")
+        .arg(locale.toString(OutsideRange::DryMatterPercent.Min, 'g', 10),
+             locale.toString(OutsideRange::DryMatterPercent.Max, 'g', 10));
+}
+
 // Asks the user to correct a dry matter the file gives wrongly or not at all; the dry matter in
-// percent, or none when the user declined or gave none that can be used.
+// percent, or none when the user declined or gave none an analysed feed can have.
 std::optional<double> AskForDryMatter(const QString &valueAsRead)
 {
     const QString text = TranslateKey("DryMatterTxt") + QLatin1Char(' ') + LowerT("ValueTxt") + QStringLiteral(": ")
         + valueAsRead + QStringLiteral(" %") + CRLF + TranslateKey("ChangeTxt") + QLatin1Char(' ') + LowerT("ValueTxt")
         + LowerT("NowTxt") + QLatin1Char('?');
-    if (YesNoDialog(TranslateKey("DryMatterErrorInXMLImportFileTxt"),
-                    TranslateKey("ValidRangeTxt") + QStringLiteral(" 1 - 100 %"), text)
-        != mrYes)
+    if (YesNoDialog(TranslateKey("DryMatterErrorInXMLImportFileTxt"), DryMatterRangeText(), text) != mrYes)
         return std::nullopt;
     const std::optional<QString> answer = UserPrompter().editString(
         TranslateKey("ProvideCorrectValueTxt") + QLatin1Char(' ') + LowerT("DryMatterPercentageTxt"),
-        TranslateKey("ValidRangeTxt") + QStringLiteral(" 1,0 - 100 ") + LowerT("DryMatterTxt"),
-        QStringLiteral("     "));
+        DryMatterRangeText(), QStringLiteral("     "));
     if (!answer)
         return std::nullopt;
     const QString typed = answer->trimmed();
@@ -61,7 +69,7 @@ std::optional<double> AskForDryMatter(const QString &valueAsRead)
         return std::nullopt;
     }
     const double value = TextToFloat(typed);
-    return value > 0.0 && value <= 100.0 ? std::optional<double>(value) : std::nullopt;
+    return IsAnalysedDryMatter(value) ? std::optional<double>(value) : std::nullopt;
 }
 
 // The lysine a laboratory's protein figure stands for: 3 % of crude protein, 5.4 % of digestible
@@ -89,11 +97,9 @@ TFeedType AnalysedFeedType(const QString &laboratoryType, const QString &feedNam
 // import reads.
 QString NotAnAnalysisFileMessage(const QString &fileName)
 {
-    return TranslateKey("ErrorTxt") + QStringLiteral(": ") + QFileInfo(fileName).fileName()
-        + QStringLiteral(" is not an XML file.") + CR
-        + QStringLiteral("The import reads laboratory analyses in XML: the common analysis format and the result "
-                         "files of FKRA and BLGG. A PDF file is only shown.")
-        + CR + TranslateKey("TaskAbortedTxt");
+    return TranslateKey("ErrorTxt") + QStringLiteral(": ")
+        + TranslateKey("AnalysisFileIsNoXmlFileTxt").arg(QFileInfo(fileName).fileName()) + CR
+        + TranslateKey("TaskAbortedTxt");
 }
 
 // One import: the file's elements into the feed. Failures of the file's structure throw
@@ -189,8 +195,7 @@ private:
             return true;
         const std::optional<double> number = AnalysisValueInFeedUnit(nutrient, *read, unit);
         if (!number)
-            FailConversion(QStringLiteral("The unit \"%1\" of %2 is not known")
-                               .arg(QuotedAnalysisText(unit), QuotedAnalysisText(name)));
+            FailConversion(TranslateKey("AnalysisValueUnitNotKnownTxt").arg(QuotedAnalysisText(unit), QuotedAnalysisText(name)));
         RequireUsableValue(nutrient, *number, name, value, unit);
         if (nutrient != QLatin1String("Protein")) {
             FFeed.AddNutrient(TNutrient(nutrient, TNutrientSource::nsAnalysed, *number));
@@ -212,12 +217,11 @@ private:
             nutrient, Nutrition().CountryEPSelections.Selection(FCountry.Origin).CountryDefaultEnergy());
         if (range.Holds(number))
             return;
-        FailConversion(QStringLiteral("%1 of the feed \"%2\": %3 %4 (%5 %6 per kg of dry matter)")
-                           .arg(QuotedAnalysisText(name), QuotedAnalysisText(FFeed.FeedName),
-                                QuotedAnalysisText(value.trimmed()), QuotedAnalysisText(unit),
-                                RefusedNumberReason(QString::number(number, 'g', 6), range),
-                                nutrient == QLatin1String("Energy") ? QStringLiteral("in the laboratory's energy unit")
-                                                                    : QStringLiteral("in the program's unit")));
+        const char *reasonKey = nutrient == QLatin1String("Energy") ? "AnalysisValueRefusedInLaboratoryEnergyUnitTxt"
+                                                                     : "AnalysisValueRefusedInProgramUnitTxt";
+        FailConversion(TranslateKey(reasonKey).arg(QuotedAnalysisText(name), QuotedAnalysisText(FFeed.FeedName),
+                                                   QuotedAnalysisText(value.trimmed()), QuotedAnalysisText(unit),
+                                                   RefusedNumberReason(QString::number(number, 'g', 6), range)));
     }
 
     bool SettleDryMatter(const QString &value, const QString &unit)
@@ -265,8 +269,8 @@ private:
     {
         QString text = TranslateKey("FeedAnalysisXMLDataTxt") + CR;
         text += TranslateKey("CountryTxt") + QStringLiteral(": ") + FCountryText + CR;
-        text += TranslateKey("LaboratoryTxt") + QStringLiteral(": ") + FLabName + QStringLiteral(",  LabID: ") + FLabID
-            + CR;
+        text += TranslateKey("LaboratoryTxt") + QStringLiteral(": ") + FLabName + QStringLiteral(",  ")
+            + TranslateKey("LaboratoryIDTxt") + QStringLiteral(": ") + FLabID + CR;
         text += TranslateKey("DateTxt") + QStringLiteral(": ") + FDateText + CR;
         if (!FHygieneText.isEmpty())
             text += FHygieneText + CR + CR;

@@ -6,6 +6,7 @@
 #include "foundation/message_dialogs.h"
 #include "foundation/preferences.h"
 #include "foundation/text_file.h"
+#include "foundation/translate_text.h"
 #include "foundation/xml_text.h"
 
 OperationResult TFeedCollection::SaveAsCSVFile(const QString &fileName, bool useDMValues) const
@@ -54,10 +55,10 @@ int TFeedCollection::WriteIndividualXMLFeedFiles(const QString &folder) const
         else
             failures << saved.message;
     }
-    QString text = QStringLiteral("%1 files saved in %2").arg(written).arg(folder);
+    QString text = TranslateKey("FeedFilesSavedInFolderTxt").arg(QString::number(written), folder);
     if (!failures.isEmpty())
-        text += QStringLiteral("\r\n\r\n%1 files could not be saved:\r\n").arg(failures.size())
-            + failures.join(QStringLiteral("\r\n"));
+        text += QStringLiteral("\r\n\r\n")
+            + TranslateKey("FeedFilesNotSavedTxt").arg(QString::number(failures.size()), failures.join(QStringLiteral("\r\n")));
     ShowClassicMessage(text);
     return written;
 }

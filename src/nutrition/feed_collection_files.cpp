@@ -4,6 +4,7 @@
 
 #include "foundation/message_dialogs.h"
 #include "foundation/text_file.h"
+#include "foundation/translate_text.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 #include "nutrition/brands.h"
@@ -20,15 +21,13 @@ constexpr int MaxFeedsInMessage = 10;
 
 QString couldNotLoadText(const QString &fileName, const QString &parserMessage)
 {
-    return QStringLiteral("Could not load feedcollection xml-file \r\n") + fileName + QStringLiteral("\r\n")
-        + parserMessage;
+    return TranslateKey("FeedCollectionFileNotLoadedTxt").arg(fileName, parserMessage);
 }
 
 QString wrongRootText(const QString &fileName, const QByteArray &rootName)
 {
-    return QStringLiteral("Error in ") + fileName + QLatin1Char('\r')
-        + (rootName.isEmpty() ? QStringLiteral("Could not load feed collection xml-file")
-                              : QStringLiteral("Wrong DocumentElement ") + QString::fromUtf8(rootName));
+    return rootName.isEmpty() ? TranslateKey("FeedCollectionFileWithoutRootTxt").arg(fileName)
+                              : TranslateKey("FeedCollectionFileWrongRootTxt").arg(fileName, QString::fromUtf8(rootName));
 }
 
 // One message for all feeds with damaged fields.
@@ -38,10 +37,10 @@ void tellDamagedFeeds(const QString &fileName, const QStringList &problems, int 
         return;
     QStringList shown = problems.mid(0, MaxFeedsInMessage);
     if (problems.size() > MaxFeedsInMessage)
-        shown << QStringLiteral("... and %1 more feeds with damaged fields").arg(problems.size() - MaxFeedsInMessage);
+        shown << TranslateKey("MoreFeedsWithDamagedFieldsTxt").arg(QString::number(problems.size() - MaxFeedsInMessage));
     QString text = fileName + QStringLiteral("\r\n\r\n") + shown.join(QStringLiteral("\r\n\r\n"));
     if (skipped > 0)
-        text += QStringLiteral("\r\n\r\n%1 feeds without a readable ID were left out").arg(skipped);
+        text += QStringLiteral("\r\n\r\n") + TranslateKey("FeedsWithoutReadableIDLeftOutTxt").arg(QString::number(skipped));
     ShowClassicMessage(text);
 }
 } // namespace

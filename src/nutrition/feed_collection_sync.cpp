@@ -77,7 +77,7 @@ bool TFeedCollection::FeedCacheComplete(int userID, int &statusCode)
     // says so; the wait ends.
     if (!FResponse.complete()) {
         failUpdate(TranslateText(QStringLiteral("NoInternetAvailableTxt"))
-                   + QStringLiteral("\r\nThe program is off line: the feed centre cannot be reached."));
+                   + QStringLiteral("\r\n") + TranslateKey("FeedCentreOffLineTxt"));
         return true;
     }
     return FResponse.status == 200;
@@ -101,7 +101,7 @@ void TFeedCollection::waitForFeedCache(int userID, const QString &userName)
             if (count > CacheWaitLimit)
                 FFeedCacheComplete = true;
             progress.ReportProgress(count);
-            progress.ReportTaskProgress(QStringLiteral("Please Wait %1 s --> %2/%1").arg(CacheWaitMaximum).arg(count));
+            progress.ReportTaskProgress(TranslateKey("FeedCacheWaitProgressTxt").arg(QString::number(CacheWaitMaximum), QString::number(count)));
         }
         if (!FFeedCacheComplete)
             progress.WaitForTick();
@@ -136,14 +136,14 @@ bool TFeedCollection::DownloadAuthorizedVarnokFeeds(int userID, const QString &u
         ReportList << noUpdates;
     }
     if (FSkippedEntries > 0)
-        ReportList << QStringLiteral("%1 entries of the server's feed list could not be read").arg(FSkippedEntries);
+        ReportList << TranslateKey("ServerFeedListEntriesNotReadTxt").arg(QString::number(FSkippedEntries));
     if (FUpdateFailed) {
         FeedDict = before;
         indexFeeds();
         FeedOrderList.clear();
-        ReportList << QStringLiteral("Feed update stopped; the feeds are as they were before it");
+        ReportList << TranslateKey("FeedUpdateStoppedFeedsAsBeforeTxt");
         ShowClassicMessage(FUpdateFailure + QStringLiteral("\r\n\r\n")
-                           + QStringLiteral("The feed update stopped. The feeds are as they were before it."));
+                           + TranslateKey("TheFeedUpdateStoppedFeedsAsBeforeTxt"));
         return false;
     }
     tellFailedFeeds();
@@ -154,7 +154,7 @@ void TFeedCollection::MakeFeedOrdersFromVarnok(int userID)
 {
     FeedOrderList.clear();
     if (!FNetHttpClient) {
-        failUpdate(QStringLiteral("No connection to the web service"));
+        failUpdate(TranslateKey("NoConnectionToTheWebServiceTxt"));
         return;
     }
     FResponse = FNetHttpClient->get(QUrl(FeedOrderListURL(userID, ProgramVersionText())));
@@ -162,16 +162,16 @@ void TFeedCollection::MakeFeedOrdersFromVarnok(int userID)
     if (!FResponse.complete()) {
         failUpdate(TranslateText(QStringLiteral("NoInternetAvailableTxt")) + QStringLiteral("\r\n\r\n")
                    + TranslateText(QStringLiteral("ErrorMessageTxt"))
-                   + QStringLiteral(": No feedorder received for user ") + QString::number(userID));
+                   + QStringLiteral(": ") + TranslateKey("NoFeedOrderReceivedForUserTxt").arg(QString::number(userID)));
         return;
     }
     if (FResponse.status != 200) {
-        failUpdate(QStringLiteral("No feedorder received for user %1\r\nCode %2").arg(userID).arg(FResponse.status));
+        failUpdate(TranslateKey("NoFeedOrderReceivedForUserCodeTxt").arg(QString::number(userID), QString::number(FResponse.status)));
         return;
     }
     XmlDocument document;
     if (!document.loadText(FResponse.body) || !document.documentElement()) {
-        failUpdate(QStringLiteral("No feed document received\r\n") + document.errorMessage());
+        failUpdate(TranslateKey("NoFeedDocumentReceivedTxt").arg(document.errorMessage()));
         return;
     }
     for (pugi::xml_node entry = document.documentElement().child("feed"); entry; entry = entry.next_sibling()) {
@@ -190,22 +190,21 @@ void TFeedCollection::processServerFeedEntry(const pugi::xml_node &entry)
         id = StrictIntegerOf(entryValue(entry, "varnok_id"));
         const pugi::xml_node status = entry.child("status");
         if (!status)
-            throw EConvertError(QStringLiteral("no status"));
+            throw EConvertError(TranslateKey("ServerFeedEntryWithoutStatusTxt"));
         code = StrictIntegerOf(XmlAttributeText(status, "code"));
         if (code != WithdrawnStatus)
             serverTime = ParseServerDateTime(timeText);
     } catch (const EConvertError &error) {
         ++FSkippedEntries;
         ReportList
-            << QStringLiteral("Server feed entry \"%1\" skipped: %2").arg(entryValue(entry, "name"), error.message());
+            << TranslateKey("ServerFeedEntrySkippedTxt").arg(entryValue(entry, "name"), error.message());
         return;
     }
     // IDs from 0 down belong to the user's own feeds, which a web-service feed must never shadow.
     if (id <= 0) {
         ++FSkippedEntries;
-        ReportList << QStringLiteral("Server feed entry \"%1\" skipped: feed ID %2 is not a web-service feed ID")
-                          .arg(entryValue(entry, "name"))
-                          .arg(id);
+        ReportList << TranslateKey("ServerFeedEntrySkippedNotWebFeedIDTxt")
+                          .arg(entryValue(entry, "name"), QString::number(id));
         return;
     }
     const TFeed *held = GetFeed(id);
@@ -234,12 +233,12 @@ void TFeedCollection::GetAndStoreVarnokFeedsForUser(int userID, const TBrands &b
         const QString timeText = order.mid(separator + 1);
         const int id = idText.toInt();
         if (brokenInARow >= MaxBrokenRepliesInARow) {
-            FFailedFeeds << QStringLiteral("Feed %1 not asked for: the web service stopped answering").arg(id);
+            FFailedFeeds << TranslateKey("FeedNotAskedForServiceStoppedTxt").arg(QString::number(id));
             FFailedFeedIDs << id;
             continue;
         }
         progress.ReportTaskProgress(TranslateText(QStringLiteral("DownloadingTxt"))
-                                    + QStringLiteral(" %1/%2, ID = ").arg(index + 1).arg(count) + idText);
+                                    + QLatin1Char(' ') + TranslateKey("FeedDownloadProgressTxt").arg(QString::number(index + 1), QString::number(count), idText));
         progress.ReportProgress(index + 1);
         FeedPtr feed = DownloadOneVarnokFeed(userID, id, brands);
         brokenInARow = FHasResponse && !FResponse.complete() ? brokenInARow + 1 : 0;
@@ -260,7 +259,7 @@ void TFeedCollection::StoreUpdatedFeed(int id, FeedPtr feed, TDateTime updated)
 TFeedCollection::FeedPtr TFeedCollection::DownloadOneVarnokFeed(int userID, int feedID, const TBrands &brands)
 {
     if (!FNetHttpClient) {
-        failUpdate(QStringLiteral("No connection to the web service"));
+        failUpdate(TranslateKey("NoConnectionToTheWebServiceTxt"));
         return nullptr;
     }
     FResponse = FNetHttpClient->get(QUrl(FeedGetURL(userID, QString::number(feedID))));
@@ -290,9 +289,7 @@ void TFeedCollection::tellFailedFeeds()
     ReportList << FFailedFeeds;
     QStringList shown = FFailedFeeds.mid(0, MaxFailedFeedsInMessage);
     if (FFailedFeeds.size() > MaxFailedFeedsInMessage)
-        shown << QStringLiteral("... and %1 more").arg(FFailedFeeds.size() - MaxFailedFeedsInMessage);
-    ShowClassicMessage(QStringLiteral("%1 feeds could not be downloaded; they keep their last version and are ordered "
-                                      "again at the next update.\r\n\r\n")
-                           .arg(FFailedFeeds.size())
-                       + shown.join(QStringLiteral("\r\n\r\n")));
+        shown << TranslateKey("AndMoreFailedFeedsTxt").arg(QString::number(FFailedFeeds.size() - MaxFailedFeedsInMessage));
+    ShowClassicMessage(TranslateKey("FeedsNotDownloadedTxt")
+                           .arg(QString::number(FFailedFeeds.size()), shown.join(QStringLiteral("\r\n\r\n"))));
 }

@@ -47,7 +47,7 @@ std::optional<double> checkedField(const QString &key, const QString &text, doub
     const std::optional<double> number = lenientNumber(text);
     if (number && range.Holds(*number / divisor))
         return *number / divisor;
-    problems << RefusedNumberText(key, text, {range.Min * divisor, range.Max * divisor});
+    problems << RefusedNumberText(key, text, {range.Min * divisor, range.Max * divisor, range.ZeroIsNotSet});
     return std::nullopt;
 }
 } // namespace

@@ -5,6 +5,7 @@
 #include "foundation/message_dialogs.h"
 #include "foundation/preferences.h"
 #include "foundation/text_file.h"
+#include "foundation/translate_text.h"
 #include "foundation/xml_file_load_error.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
@@ -73,9 +74,7 @@ void TFeedListCollection::SetActiveFeedList(const TFeedList *list)
 OperationResult TFeedListCollection::Savetofile(const QString &fileName) const
 {
     if (!FFailedFileName.isEmpty() && SameFile(fileName, FFailedFileName) && QFileInfo::exists(fileName))
-        return OperationResult::failure(fileName
-                                        + QStringLiteral(": not saved, because the file could not be read "
-                                                         "and would be lost"));
+        return OperationResult::failure(TranslateKey("FeedListFileNotSavedUnreadTxt").arg(fileName));
     QStringList lines;
     FeedListCollectionAsXML(lines, 2);
     return SaveUTF8TextFile(fileName, XMLDeclaration() + QStringLiteral(" \r") + lines.join(CRLF) + CRLF);

@@ -183,7 +183,7 @@ bool LoadExportDocument(const QString &fileName, XmlDocument &document)
 
 QString CouldNotLoadText(const QString &fileName)
 {
-    return QStringLiteral("Could not load xml-file") + CRLF + fileName;
+    return TranslateKey("FeedListXmlFileNotLoadedTxt") + CRLF + fileName;
 }
 
 QString ExportLoadErrorText()
@@ -473,7 +473,7 @@ bool TFeedList::IsValidVandrelXMLFile(const QString &fileName)
 {
     const std::optional<QString> text = LoadUTF8TextFile(fileName);
     if (!text) {
-        ShowClassicMessage(QStringLiteral("Cannot open feed analysis file") + CRLF + CRLF + fileName);
+        ShowClassicMessage(TranslateKey("CannotOpenFeedAnalysisFileTxt") + CRLF + CRLF + fileName);
         return false;
     }
     for (const char *root :

@@ -5,6 +5,7 @@
 #include "foundation/file_names.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/preferences.h"
+#include "foundation/translate_text.h"
 #include "foundation/xml_reader.h"
 #include "nutrition/feed_collection.h"
 #include "nutrition/nutrition_context.h"
@@ -19,7 +20,7 @@ OperationResult TFeedList::SaveMirrorXML()
     QTemporaryFile reserved(TPreferences::TempFolder() + LegalFileName(FeedListName, QStringLiteral("_XXXXXX.xml")));
     reserved.setAutoRemove(false);
     if (!reserved.open()) {
-        const QString message = QStringLiteral("Error: No backup file\r\n") + reserved.errorString();
+        const QString message = TranslateKey("FeedListMirrorNoBackupFileTxt") + QStringLiteral("\r\n") + reserved.errorString();
         ShowClassicMessage(message);
         return OperationResult::failure(message);
     }
@@ -55,7 +56,7 @@ void TFeedList::ReloadMirrorXML()
     // A mirror that does not parse, or holds no feed list, would empty the list: it is refused.
     XmlDocument document;
     if (!document.loadFile(mirror) || !document.hasDocumentElement("FeedList")) {
-        ShowClassicMessage(QStringLiteral("Error: No backup file\r\n") + mirror);
+        ShowClassicMessage(TranslateKey("FeedListMirrorNoBackupFileTxt") + QStringLiteral("\r\n") + mirror);
         return;
     }
     std::vector<int> madeMeanwhile;

@@ -184,7 +184,7 @@ void TFeedList::ShowfrmFeedCalculator(FeedListWindows &windows)
                            + TranslateText(QStringLiteral("FeedsTxt")) + QLatin1Char(' ')
                            + LowerCaseFirstLetter(TranslateText(QStringLiteral("MissingTxt"))) + CRLF
                            + missing.join(CRLF) + CRLF + CRLF
-                           + QStringLiteral("Feed ID(s) were removed. Feed(s) may be missing"));
+                           + TranslateKey("FeedIDsRemovedFeedsMayBeMissingTxt"));
         RemoveFeedsNotInFeedCollection();
     }
     windows.ShowFeedMixWindow(*this);

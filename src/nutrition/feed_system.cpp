@@ -60,7 +60,7 @@ OperationResult TFeedSystem::keepErrorCopy(const QString &fileName)
     QString error;
     const std::optional<QByteArray> bytes = LoadFileBytes(fileName, &error);
     if (!bytes)
-        return OperationResult::failure(QStringLiteral("Could not read ") + error);
+        return OperationResult::failure(TranslateKey("FeedFileCouldNotReadForErrorCopyTxt").arg(error));
     return SaveBytesToFile(fileName + QStringLiteral("_Error"), *bytes);
 }
 
@@ -76,16 +76,13 @@ bool TFeedSystem::loadKeepingDamagedFile(TFeedCollection &collection, bool tellL
         // The copy is the only place the left-out feeds are kept: without it no save may replace
         // the file.
         if (const OperationResult kept = keepErrorCopy(fileName); !kept) {
-            ShowClassicMessage(QStringLiteral("The feeds left out of %1 could not be kept in an error copy; the file "
-                                              "is not replaced.\r\n")
-                                   .arg(fileName)
-                               + kept.message);
+            ShowClassicMessage(TranslateKey("LeftOutFeedsNotKeptInErrorCopyTxt").arg(fileName, kept.message));
             return false;
         }
     }
     if (tellLoadedFromFile)
         collection.ReportList
-            << QStringLiteral("FeedCollection loaded from local file with %1 feeds").arg(collection.Count());
+            << TranslateKey("FeedCollectionLoadedFromLocalFileTxt").arg(QString::number(collection.Count()));
     return true;
 }
 
@@ -107,7 +104,7 @@ bool TFeedSystem::LoadGlobalFeedCollection(bool disableFeedUpdateFromVarnok)
         return false;
     const bool updateDone = UpdateFeedsFromServer();
     if (!global.UpdateFailed() && fileReplaceable) {
-        global.ReportList << QStringLiteral("FeedCollection has %1 feeds AFTER VarnokUPDATE").arg(global.Count())
+        global.ReportList << TranslateKey("FeedCollectionCountAfterUpdateTxt").arg(QString::number(global.Count()))
                 + QLatin1Char('\r') + FeedNamesPreview();
         if (const OperationResult saved = global.SaveToFileClearText(); !saved)
             ShowClassicMessage(saved.message);
@@ -120,7 +117,7 @@ bool TFeedSystem::LoadGlobalFeedCollection(bool disableFeedUpdateFromVarnok)
 void TFeedSystem::refreshShippedFeeds(TFeedCollection &global) const
 {
     TellShippedRefresh(RefreshShippedFeeds(global, SharedDataFile(ShippedGlobalFeedFile), FBrands),
-                       QStringLiteral("feeds"), QStringLiteral("feed collection"));
+                       {"ShippedFeedsNotBroughtUpToDateTxt", "ShippedFeedsBroughtUpToDateTxt"});
 }
 
 bool TFeedSystem::UpdateFeedsFromServer()
@@ -192,21 +189,17 @@ bool TFeedSystem::ReloadUserFeedCollection()
     prepare(reread, fileName);
     QString why;
     if (!IsValidUserFeedFile(fileName)) {
-        why = QStringLiteral("The file is empty or holds no feed collection.");
+        why = TranslateKey("UserFeedFileEmptyOrNoCollectionTxt");
     } else if (const OperationResult loaded = reread->LoadFromFileClearText(fileName, FBrands, false); !loaded) {
         why = loaded.message;
     } else if (reread->SkippedOnLoad() > 0) {
-        why = QStringLiteral("%1 feeds could not be read.").arg(reread->SkippedOnLoad());
+        why = TranslateKey("UserFeedsCouldNotBeReadTxt").arg(QString::number(reread->SkippedOnLoad()));
     }
     if (!why.isEmpty()) {
         // The program goes on with the feeds it holds; the file stays as it is for the user to
         // replace, and no save of the feeds goes over it.
         FUserFileBlocked = true;
-        ShowClassicMessage(QStringLiteral("The file of your own feeds could not be read again and is left as it "
-                                          "is:\r\n")
-                           + fileName + QStringLiteral("\r\n\r\n") + why
-                           + QStringLiteral("\r\n\r\nYour feeds stay as they were and are not saved over it. "
-                                            "Replace the file with the copy in your latest backup folder."));
+        ShowClassicMessage(TranslateKey("UserFeedFileNotReadAgainTxt").arg(fileName, why));
         return false;
     }
     // The collection itself stays: what refers to it keeps referring to the feeds read anew.
@@ -233,8 +226,8 @@ OperationResult TFeedSystem::SaveUserFeedsAndRefresh()
 {
     OperationResult saved = OperationResult::success();
     if (GUserFeedCollection) {
-        saved = FUserFileBlocked ? OperationResult::failure(QStringLiteral("The damaged file is kept: ")
-                                                            + GUserFeedCollection->CollFileName())
+        saved = FUserFileBlocked ? OperationResult::failure(
+                                     TranslateKey("DamagedUserFeedFileKeptTxt").arg(GUserFeedCollection->CollFileName()))
                                  : GUserFeedCollection->SaveToFile();
         if (!saved)
             ShowClassicMessage(saved.message);
@@ -262,8 +255,7 @@ OperationResult TFeedSystem::SaveUserFeedsAtShutDown() const
     if (!GUserFeedCollection)
         return OperationResult::success();
     if (FUserFileBlocked)
-        return OperationResult::failure(QStringLiteral("The damaged file is kept: ")
-                                        + GUserFeedCollection->CollFileName());
+        return OperationResult::failure(TranslateKey("DamagedUserFeedFileKeptTxt").arg(GUserFeedCollection->CollFileName()));
     return GUserFeedCollection->SaveUserFeedsToFile();
 }
 
@@ -274,7 +266,7 @@ QString TFeedSystem::FeedNamesPreview() const
         GGlobalFeedCollection->GetFeedNameList(names);
     if (names.size() > MaxPreviewNames) {
         names = names.mid(0, MaxPreviewNames);
-        names << QStringLiteral("Feeds 30.... not shown");
+        names << TranslateKey("FeedsBeyondPreviewNotShownTxt");
     }
     return names.join(QStringLiteral("\r\n"));
 }
@@ -299,16 +291,7 @@ void TFeedSystem::ShowCorruptUserFeedFileMessage()
 {
     const QString country = QString::number(TPreferences::ActiveCountry());
     const QString file = QStringLiteral("/Save/Feeds/") + country + QStringLiteral("/UserFeedCollection.xml");
-    const QString text = QStringLiteral("Please replace the corrupted file now:\r\n\r\nVandrel3") + file
-        + QStringLiteral("\r\n\r\nwith the latest copy from your backup folder before continuing.\r\n"
-                         "You will find the file in your latest backup folder under\r\n")
-        + file
-        + QStringLiteral("\r\n\r\nDo not restart Vandrel until you have copied the backup file\r\n\r\n"
-                         "Contact Vandrel support for further explanations or help if needed.\r\n"
-                         "Vandrel will terminate when you press <")
-        + TranslateText(QStringLiteral("ContinueTxt"))
-        + QStringLiteral("> to avoid loosing database integrity\r\n"
-                         "Take a screenshot of this screen for reference before you continue!");
-    ContinueDialog(QStringLiteral("A serious data error detected. User intervention required"),
-                   QStringLiteral("Your file containing userdefined feeds appears to be corrupted"), text);
+    const QString text = TranslateKey("ReplaceCorruptedUserFeedFileTxt").arg(file, TranslateKey("ContinueTxt"));
+    ContinueDialog(TranslateKey("SeriousDataErrorInterventionRequiredTxt"), TranslateKey("UserFeedFileAppearsCorruptedTxt"),
+                   text);
 }

@@ -60,8 +60,7 @@ OperationResult TFeed::LoadfromVarnokFeed2(const QByteArray &body, const TBrands
 {
     XmlDocument recordDocument;
     if (!recordDocument.loadText(body))
-        return OperationResult::failure(QStringLiteral("Download of a feed terminated\r\n")
-                                        + recordDocument.errorMessage());
+        return OperationResult::failure(TranslateKey("FeedDownloadTerminatedTxt").arg(recordDocument.errorMessage()));
     const pugi::xml_node record = recordDocument.documentElement();
     const RecordAttributes attributes = attributesOf(record);
 
@@ -72,7 +71,7 @@ OperationResult TFeed::LoadfromVarnokFeed2(const QByteArray &body, const TBrands
     XmlDocument feedDocument;
     if (!feedDocument.loadText(feedText) || !feedDocument.hasDocumentElement("Feed"))
         return OperationResult::failure(readingErrorText(attributes.name) + QStringLiteral("\r\n\r\n")
-                                        + (feedDocument.errorMessage().isEmpty() ? QStringLiteral("No Feed element")
+                                        + (feedDocument.errorMessage().isEmpty() ? TranslateKey("WebFeedHoldsNoFeedElementTxt")
                                                                                  : feedDocument.errorMessage()));
 
     problems = LoadWebFeedFromXMLNode(feedDocument.documentElement());

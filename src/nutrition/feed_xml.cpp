@@ -10,6 +10,7 @@
 #include "foundation/number_text.h"
 #include "foundation/outside_dates.h"
 #include "foundation/outside_numbers.h"
+#include "foundation/translate_text.h"
 #include "foundation/truth_and_letters.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
@@ -100,7 +101,7 @@ private:
 
 QString FeedLoadProblemText(const TFeed &feed, const QStringList &problems)
 {
-    return QStringLiteral("Error loading feed %1, ID = %2").arg(feed.FeedName).arg(feed.VarnokID) + CRLF
+    return TranslateKey("ErrorLoadingFeedWithIDTxt").arg(feed.FeedName, QString::number(feed.VarnokID)) + CRLF
         + problems.join(CRLF);
 }
 
@@ -198,7 +199,7 @@ QStringList TFeed::readNutrients(const pugi::xml_node &nutrientsNode)
             else
                 NutrientDict.push_back(TNutrient::CreatefromXMLNode(attributes, name));
         } catch (const EConvertError &error) {
-            problems << QStringLiteral("Nutrient skipped: ") + error.message();
+            problems << TranslateKey("FeedNutrientSkippedTxt").arg(error.message());
         }
     }
     return problems;
@@ -257,12 +258,12 @@ QStringList TFeed::LoadWebFeedFromXMLNode(const pugi::xml_node &feedNode)
 bool TFeed::LoadFeedFromXMLFile(const QString &fileName, const TBrands &brands)
 {
     if (!QFile::exists(fileName)) {
-        ShowClassicMessage(QStringLiteral("File not found: ") + fileName);
+        ShowClassicMessage(TranslateKey("FeedFileNotFoundTxt").arg(fileName));
         return false;
     }
     XmlDocument document;
     if (!document.loadFile(fileName) || !document.hasDocumentElement("Feed")) {
-        ShowClassicMessage(fileName + QStringLiteral(" is not a valid Feed-file"));
+        ShowClassicMessage(TranslateKey("FileIsNoValidFeedFileTxt").arg(fileName));
         return false;
     }
     const QStringList problems = LoadFeedFromXMLNode(document.documentElement(), brands);

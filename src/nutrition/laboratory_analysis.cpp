@@ -3,6 +3,7 @@
 #include "foundation/convert_error.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/number_text.h"
+#include "foundation/outside_numbers.h"
 #include "foundation/shortened_text.h"
 #include "foundation/translate_text.h"
 #include "foundation/vandrel_date.h"
@@ -151,6 +152,11 @@ QString FeedNutrientOfAnalysisName(const QString &analysisName, TLaboratoryProte
     return QString();
 }
 
+bool IsAnalysedDryMatter(double percent)
+{
+    return percent != 0.0 && OutsideRange::DryMatterPercent.Holds(percent);
+}
+
 std::optional<double> AnalysisDryMatterPercent(const QString &valueText, const QString &unit)
 {
     const std::optional<double> value = TextToFloatChecked(valueText.trimmed());
@@ -158,7 +164,7 @@ std::optional<double> AnalysisDryMatterPercent(const QString &valueText, const Q
     if (!value || !gramsPerKilo)
         return std::nullopt;
     const double percent = *value * *gramsPerKilo / 10.0;
-    return percent > 0.0 && percent <= 100.0 ? std::optional<double>(percent) : std::nullopt;
+    return IsAnalysedDryMatter(percent) ? std::optional<double>(percent) : std::nullopt;
 }
 
 std::optional<double> AnalysisValueNumber(const QString &valueText)
@@ -238,7 +244,7 @@ QString RequiredAnalysisAttribute(const pugi::xml_node &node, const char *name)
 {
     const pugi::xml_attribute attribute = node.attribute(name);
     if (!attribute)
-        throw EConvertError(QStringLiteral("The element %1 lacks its attribute %2")
+        throw EConvertError(TranslateKey("AnalysisElementLacksAttributeTxt")
                                 .arg(QuotedAnalysisText(QString::fromUtf8(node.name())), QLatin1String(name)));
     return QString::fromUtf8(attribute.value());
 }

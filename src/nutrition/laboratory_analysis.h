@@ -42,10 +42,14 @@ bool IsLaboratoryAnalysisRoot(const QString &rootName);
 // country does not use). "Dry matter" is not a nutrient and gives empty too.
 QString FeedNutrientOfAnalysisName(const QString &analysisName, TLaboratoryProtein protein);
 
+// Whether a dry matter in percent can be an analysed feed's: one in the range of a feed's dry
+// matter (OutsideRange::DryMatterPercent) other than its 0 of a dry matter not given.
+bool IsAnalysedDryMatter(double percent);
+
 // The dry matter in percent of a "Dry matter" value of the analysis format: a value in percent
-// ("%", "% DM") is taken from above 0 up to 100, a value in a mass per kilogram ("g/kg DM",
-// "g/kg", "mg/kg DM", ...) is turned into percent and taken in the same range. None for any
-// other value or unit.
+// ("%", "% DM") is taken as IsAnalysedDryMatter takes it, a value in a mass per kilogram ("g/kg DM",
+// "g/kg", "mg/kg DM", ...) is turned into percent and taken the same way. None for any other value
+// or unit.
 std::optional<double> AnalysisDryMatterPercent(const QString &valueText, const QString &unit);
 
 // The number of an analysed value's text, "," or "." for the point. None for a remark that holds no

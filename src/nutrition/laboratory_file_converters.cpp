@@ -5,6 +5,7 @@
 #include "foundation/date_text.h"
 #include "foundation/line_end.h"
 #include "foundation/number_text.h"
+#include "foundation/translate_text.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 #include "nutrition/laboratory_analysis.h"
@@ -45,14 +46,14 @@ pugi::xml_node RequiredElement(const pugi::xml_node &start, const char *name)
         return node.type() == pugi::node_element && std::strcmp(node.name(), name) == 0;
     });
     if (!found)
-        FailConversion(QStringLiteral("No element %1 in the file").arg(QLatin1String(name)));
+        FailConversion(TranslateKey("AnalysisFileLacksElementTxt").arg(QLatin1String(name)));
     return found;
 }
 
 QString RequiredChildText(const pugi::xml_node &node, const char *name)
 {
     if (!node.child(name))
-        FailConversion(QStringLiteral("The element %1 lacks its element %2")
+        FailConversion(TranslateKey("AnalysisElementLacksElementTxt")
                            .arg(QuotedAnalysisText(QString::fromUtf8(node.name())), QLatin1String(name)));
     return XmlChildText(node, name).trimmed();
 }
@@ -202,7 +203,7 @@ QStringList BLGGLines(const pugi::xml_node &document)
         return node.type() == pugi::node_element;
     });
     if (!row)
-        FailConversion(QStringLiteral("The element RECORD holds no sample"));
+        FailConversion(TranslateKey("AnalysisRecordHoldsNoSampleTxt"));
     const QString labID = RequiredAnalysisAttribute(row, "LabId");
     const QString countryCode = RequiredAnalysisAttribute(row, "Country");
     const QString sampleDate = RequiredAnalysisAttribute(row, "SampDt");

@@ -3,6 +3,7 @@
 #include "foundation/convert_error.h"
 #include "foundation/number_text.h"
 #include "foundation/outside_numbers.h"
+#include "foundation/translate_text.h"
 #include "foundation/xml_text.h"
 
 #include <QHash>
@@ -32,7 +33,7 @@ inline bool sameText(const char *left, const char *right)
 const char *required(const char *value, const char *name)
 {
     if (!value)
-        throw EConvertError(QStringLiteral("Nutrient without the attribute %1").arg(QLatin1String(name)));
+        throw EConvertError(TranslateKey("NutrientWithoutAttributeTxt").arg(QLatin1String(name)));
     return value;
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/significant_digits.h"
 #include "foundation/significant_number_text.h"
 #include "foundation/text_file.h"
+#include "foundation/translate_text.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 #include "nutrition/user_requirement_setup.h"
@@ -95,7 +96,7 @@ OperationResult TNutrientOrganizer::LoadfromXMLFile(const QString &fileName)
     if (!document.loadFile(fileName))
         problem = fileName + QStringLiteral(": ") + document.errorMessage();
     else if (!document.hasDocumentElement("NutrientOrganizer"))
-        problem = fileName + QStringLiteral(": Not valid NutrientOrganizer-file");
+        problem = TranslateKey("NotValidNutrientOrganizerFileTxt").arg(fileName);
     if (!problem.isEmpty()) {
         ShowClassicMessage(problem);
         return OperationResult::failure(problem);

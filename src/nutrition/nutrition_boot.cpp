@@ -22,8 +22,7 @@ void reportFaultyEquations(const T3RequirementSystem &catalogue)
     QStringList faults;
     catalogue.GetFaultyEquations(faults);
     if (!faults.isEmpty())
-        ShowClassicMessage(QStringLiteral("Requirement equations that do not compile give no requirement:\r\n")
-                           + faults.join(QStringLiteral("\r\n")));
+        ShowClassicMessage(TranslateKey("UncompiledRequirementEquationsTxt").arg(faults.join(QStringLiteral("\r\n"))));
 }
 } // namespace
 
@@ -38,8 +37,7 @@ void InitializeNutrientOrganizer(NutritionContext &nutrition, const QString &res
             organizer.SetActiveCountry(TPreferences::ActiveCountry());
         }
     } else {
-        ShowClassicMessage(QStringLiteral("Please Install file ") + fileName
-                           + QStringLiteral("\r\nThis is a very unlikely error. Contact Vandrel to get help"));
+        ShowClassicMessage(TranslateKey("PleaseInstallNutrientOrganizerFileTxt").arg(fileName));
     }
     const QString userFile = QDir(userDataFolder).filePath(QStringLiteral("UserNutrientInformation.xml"));
     if (QFileInfo::exists(userFile))
@@ -52,7 +50,7 @@ void InitializeVandrelUtilitiesObject(NutritionContext &nutrition, const QString
     nutrition.HorseRequirement.Clear();
     const QString fileName = QDir(resourcesFolder).filePath(QStringLiteral("UtilityClassData.xml"));
     if (!QFileInfo::exists(fileName)) {
-        ShowClassicMessage(QStringLiteral("File not found or not loaded\r\n") + fileName);
+        ShowClassicMessage(TranslateKey("UtilityFileNotFoundOrNotLoadedTxt").arg(fileName));
         return;
     }
     if (!nutrition.VandrelUtilities.LoadFromFile(fileName))
@@ -65,7 +63,7 @@ void InitializeVandrelUtilitiesObject(NutritionContext &nutrition, const QString
     if (!userSetName.isEmpty())
         nutrition.HorseRequirement.Choose(sets, userSetName);
     if (!nutrition.HorseRequirement.HorseRequirement())
-        ShowClassicMessage(QStringLiteral("No requirement set \"%1\" or \"%2\" in %3\r\nRequirements are not scaled")
+        ShowClassicMessage(TranslateKey("NoRequirementSetToScaleTxt")
                                .arg(userSetName, DefaultRequirementSetName, fileName));
 }
 
@@ -91,9 +89,8 @@ bool BootT3Requirementsystem(NutritionContext &nutrition, int accountCountry, co
     } else if (QFileInfo::exists(fileName)) {
         const OperationResult loaded = nutrition.RequirementSystem.LoadFromXMLFile(fileName);
         if (!loaded) {
-            ShowClassicMessage(QStringLiteral("Error booting Requirementsystem\r\n") + loaded.message
-                               + QStringLiteral("\r\n") + TranslateText(QStringLiteral("FileNotFoundTxt"))
-                               + QLatin1Char(' ') + fileName + QStringLiteral("\r\nProgram closes"));
+            ShowClassicMessage(TranslateKey("ErrorBootingRequirementSystemTxt")
+                                   .arg(loaded.message, TranslateKey("FileNotFoundTxt"), fileName));
             return false;
         }
         reportFaultyEquations(nutrition.RequirementSystem);

@@ -2,6 +2,7 @@
 
 #include "foundation/line_end.h"
 #include "foundation/shortened_text.h"
+#include "foundation/translate_text.h"
 #include "nutrition/feed.h"
 
 #include <QDir>
@@ -27,8 +28,6 @@ bool HoldFeedTextsToLimits(TFeed &feed)
 QString ShortenedFeedTextsMessage(const QString &fileName)
 {
     return (fileName.isEmpty() ? QString() : QDir::toNativeSeparators(fileName) + CRLF + CRLF)
-        + QStringLiteral("Texts of the file were longer than a feed keeps and were shortened (\u2026): a feed name to "
-                         "%1 characters, a description to %2 characters.")
-              .arg(FeedNameMaxLength)
-              .arg(FeedDescriptionMaxLength);
+        + TranslateKey("FeedTextsShortenedTxt")
+              .arg(QString::number(FeedNameMaxLength), QString::number(FeedDescriptionMaxLength));
 }

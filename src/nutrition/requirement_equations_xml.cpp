@@ -1,5 +1,6 @@
 #include "nutrition/requirement_equations.h"
 
+#include "foundation/translate_text.h"
 #include "foundation/xml_reader.h"
 #include "foundation/xml_text.h"
 #include "nutrition/requirement_file.h"
@@ -63,14 +64,14 @@ OperationResult T3Requirement::FromXMLNode(const pugi::xml_node &nutrientsNode)
     T3Requirement read(*this);
     for (pugi::xml_node node = nutrientsNode.child("Nutrient"); node; node = node.next_sibling("Nutrient")) {
         if (!XmlHasChild(node, "Name"))
-            return OperationResult::failure(QStringLiteral("A Nutrient of %1 has no Name").arg(RequirementName()));
+            return OperationResult::failure(TranslateKey("RequirementNutrientWithoutNameTxt").arg(RequirementName()));
         T3NutrientRequirement nutrient(QString{});
         nutrient.FromXMLNode(node);
         const QString name = nutrient.Nutrient();
         if (name.isEmpty())
             continue;
         if (!read.AddNutrientRequirement(std::move(nutrient)))
-            return OperationResult::failure(QStringLiteral("Duplicate nutrient %1 in %2").arg(name, RequirementName()));
+            return OperationResult::failure(TranslateKey("RequirementDuplicateNutrientTxt").arg(name, RequirementName()));
     }
     *this = std::move(read);
     return OperationResult::success();

@@ -2,6 +2,7 @@
 
 #include "foundation/message_dialogs.h"
 #include "foundation/text_file.h"
+#include "foundation/translate_text.h"
 
 #include <optional>
 #include <utility>
@@ -25,7 +26,7 @@ OperationResult ParseRequirementText(const QByteArray &text, const QString &file
     if (!parsed && !document.errorMessage().startsWith(QLatin1String("No document element")))
         return OperationResult::failure(QStringLiteral("%1: %2").arg(fileName, document.errorMessage()));
     if (!parsed || !document.hasDocumentElement("RequirementSystem")) {
-        ShowClassicMessage(fileName + QStringLiteral(": Not valid file RequirementSystem"));
+        ShowClassicMessage(TranslateKey("NotValidRequirementSystemFileTxt").arg(fileName));
         return OperationResult::success();
     }
     root = document.documentElement();

@@ -22,7 +22,7 @@ struct RequirementFileError
 std::unique_ptr<T3Requirement> readRequirement(const pugi::xml_node &requirementNode)
 {
     if (!XmlHasChild(requirementNode, "Name") || !XmlHasChild(requirementNode, "Nutrients"))
-        throw RequirementFileError{QStringLiteral("A Requirement has no Name or no Nutrients")};
+        throw RequirementFileError{TranslateKey("RequirementWithoutNameOrNutrientsTxt")};
     auto requirement = std::make_unique<T3Requirement>(RequirementTypeFromName(XmlChildText(requirementNode, "Name")));
     const OperationResult read = requirement->FromXMLNode(requirementNode.child("Nutrients"));
     if (!read)
@@ -36,7 +36,7 @@ void addRequirement(RequirementDictionary &read, const RequirementDictionary &lo
 {
     const T3RequirementType type = requirement->RequirementType();
     if (read.count(type) || loaded.count(type))
-        throw RequirementFileError{QStringLiteral("Duplicate requirement system %1").arg(RequirementTypeName(type))};
+        throw RequirementFileError{TranslateKey("DuplicateRequirementSystemTxt").arg(RequirementTypeName(type))};
     read.emplace(type, std::move(requirement));
 }
 
@@ -195,9 +195,9 @@ OperationResult T3RequirementSystem::SaveToXMLFile(const QString &fileName) cons
     AsXML(lines, 0);
     const OperationResult saved = SaveTextLines(fileName, lines);
     if (saved)
-        ShowClassicMessage(QStringLiteral("Saved ") + FRequirementSystemName + QStringLiteral("\r\n") + fileName);
+        ShowClassicMessage(TranslateKey("RequirementSystemSavedTxt").arg(FRequirementSystemName, fileName));
     else
-        ShowClassicMessage(TranslateText(QStringLiteral("Error saving")) + QStringLiteral("\r\n") + fileName);
+        ShowClassicMessage(TranslateKey("ErrorSavingNamedFileTxt").arg(fileName));
     return saved;
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/outside_numbers.h"
 #include "foundation/text_encoding.h"
 #include "foundation/text_file.h"
+#include "foundation/translate_text.h"
 
 #include <QDir>
 #include <array>
@@ -48,7 +49,7 @@ TAnimalCategory categoryOf(const QStringList &lines, int index)
     } catch (const EConvertError &) {
     }
     if (number < 0 || number >= SafetyMarginCategoryCount)
-        throw SafetyMarginLineError{index + 1, QStringLiteral("'%1' is no animal category").arg(lines[index])};
+        throw SafetyMarginLineError{index + 1, TranslateKey("SafetyMarginNoAnimalCategoryTxt").arg(lines[index])};
     return static_cast<TAnimalCategory>(number);
 }
 
@@ -57,7 +58,7 @@ SafetyMarginNutrient nutrientAt(const QStringList &lines, int first)
     SafetyMarginNutrient nutrient;
     nutrient.name = lines[first].trimmed();
     if (nutrient.name.isEmpty())
-        throw SafetyMarginLineError{first + 1, QStringLiteral("no nutrient name")};
+        throw SafetyMarginLineError{first + 1, TranslateKey("SafetyMarginNoNutrientNameTxt")};
     nutrient.optFactor = factorOf(lines, first + 1);
     nutrient.maxFactor = factorOf(lines, first + 2);
     for (int pair = 0; pair < SafetyMarginCategoryCount; ++pair) {
@@ -81,7 +82,8 @@ std::vector<SafetyMarginNutrient> nutrientsOf(const QStringList &lines)
     if (lines.size() % BlockLines != 0)
         throw SafetyMarginLineError{
             int(lines.size()),
-            QStringLiteral("the last block has %1 of %2 lines").arg(lines.size() % BlockLines).arg(BlockLines)};
+            TranslateKey("SafetyMarginLastBlockShortTxt")
+                .arg(QString::number(lines.size() % BlockLines), QString::number(BlockLines))};
     std::vector<SafetyMarginNutrient> nutrients;
     for (int first = 0; first < lines.size(); first += BlockLines)
         nutrients.push_back(nutrientAt(lines, first));

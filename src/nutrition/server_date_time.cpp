@@ -2,11 +2,12 @@
 
 #include "foundation/convert_error.h"
 #include "foundation/outside_dates.h"
+#include "foundation/translate_text.h"
 
 namespace {
 [[noreturn]] void throwNotServerDateTime(const QString &text)
 {
-    throw EConvertError(QStringLiteral("'%1' is not a valid date and time of the web service").arg(text));
+    throw EConvertError(TranslateKey("NotAWebServiceDateTimeTxt").arg(text));
 }
 
 int wholeNumber(const QString &part, const QString &text)

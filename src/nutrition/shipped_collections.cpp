@@ -2,6 +2,7 @@
 
 #include "foundation/message_dialogs.h"
 #include "foundation/shipped_items.h"
+#include "foundation/translate_text.h"
 #include "nutrition/brand.h"
 #include "nutrition/brands.h"
 #include "nutrition/feed_collection.h"
@@ -23,7 +24,7 @@ TShippedRefresh finish(TShippedItems &items, int taken, const std::function<Oper
         refresh.Saved = saveWorking();
     if (refresh.Saved && !items.WriteRecord())
         refresh.Saved =
-            OperationResult::failure(QStringLiteral("The record of the shipped items could not be written."));
+            OperationResult::failure(TranslateKey("ShippedItemsRecordNotWrittenTxt"));
     refresh.Taken = refresh.Saved ? taken : 0;
     return refresh;
 }
@@ -89,15 +90,10 @@ TShippedRefresh RefreshShippedBrands(TBrands &working, const QString &shippedFil
     return finish(items, int(take.size()), [&working] { return working.SaveToXMLFile(); });
 }
 
-void TellShippedRefresh(const TShippedRefresh &refresh, const QString &items, const QString &collection)
+void TellShippedRefresh(const TShippedRefresh &refresh, const TShippedRefreshTexts &texts)
 {
     if (!refresh.Saved)
-        ShowClassicMessage(QStringLiteral("The %1 that came with this version of Vandrel could not be brought up to "
-                                          "date in your %2; the next start tries again.\r\n")
-                               .arg(items, collection)
-                           + refresh.Saved.message);
+        ShowClassicMessage(TranslateKey(texts.notWrittenKey).arg(refresh.Saved.message));
     else if (refresh.Taken > 0)
-        ShowClassicMessage(QStringLiteral("%1 %2 that came with this version of Vandrel were brought up to date in "
-                                          "your %3.")
-                               .arg(QString::number(refresh.Taken), items, collection));
+        ShowClassicMessage(TranslateKey(texts.takenKey).arg(QString::number(refresh.Taken)));
 }

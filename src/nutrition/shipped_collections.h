@@ -37,6 +37,14 @@ TShippedRefresh RefreshShippedFeeds(TFeedCollection &working, const QString &shi
 // The same for the brand list read in full from its file (CollFilePath).
 TShippedRefresh RefreshShippedBrands(TBrands &working, const QString &shippedFile);
 
-// Tells the user how many shipped items (items: "feeds") the working copy (collection: "feed
-// collection") took, or why they could not be written; nothing when it took none.
-void TellShippedRefresh(const TShippedRefresh &refresh, const QString &items, const QString &collection);
+// The messages of a refresh of one kind of shipped items: the one of items not written (%1 the
+// reason), the one of items taken (%1 their count).
+struct TShippedRefreshTexts
+{
+    const char *notWrittenKey;
+    const char *takenKey;
+};
+
+// Tells the user how many shipped items the working copy took, or why they could not be written;
+// nothing when it took none.
+void TellShippedRefresh(const TShippedRefresh &refresh, const TShippedRefreshTexts &texts);

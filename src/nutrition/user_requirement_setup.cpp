@@ -66,7 +66,7 @@ OperationResult T3UserRequirementSetup::SaveToFile(const QString &fileName) cons
     AsXML(0, lines);
     OperationResult result = SaveChangedTextLines(fileName, lines);
     if (!result)
-        ShowClassicMessage(TranslateText(QStringLiteral("Error saving")) + QStringLiteral("\r\n") + fileName);
+        ShowClassicMessage(TranslateKey("ErrorSavingNamedFileTxt").arg(fileName));
     return result;
 }
 
@@ -81,7 +81,7 @@ OperationResult T3UserRequirementSetup::LoadFromFile(const QString &fileName)
 {
     XmlDocument document;
     if (!document.loadFile(fileName)) {
-        ShowClassicMessage(QStringLiteral("Could not load Requirement setup file"));
+        ShowClassicMessage(TranslateKey("RequirementSetupFileNotLoadedTxt"));
         return OperationResult::failure(QStringLiteral("%1: %2").arg(fileName, document.errorMessage()));
     }
     QStringList problems;
@@ -95,8 +95,8 @@ OperationResult T3UserRequirementSetup::LoadFromNode(const pugi::xml_node &node,
     const pugi::xml_node setup =
         QLatin1String(node.name()) == QLatin1String("UserRequirementSetup") ? node : node.child("UserRequirementSetup");
     if (!setup) {
-        ShowClassicMessage(QStringLiteral("Could not load Requirement setup file"));
-        return OperationResult::failure(QStringLiteral("Could not load Requirement setup file"));
+        ShowClassicMessage(TranslateKey("RequirementSetupFileNotLoadedTxt"));
+        return OperationResult::failure(TranslateKey("RequirementSetupFileNotLoadedTxt"));
     }
     AppendRequirementListFromNode(setup.child("Available"), FAvailableRequirements);
     if (XmlHasChild(setup, "Selected"))

@@ -1,5 +1,6 @@
 #include "nutrition/xml_child_element_scanner.h"
 
+#include "foundation/translate_text.h"
 #include "foundation/xml_reader.h"
 
 #include <QRegularExpression>
@@ -113,7 +114,7 @@ void XmlChildElementScanner::continueWith(qsizetype from, bool last)
 bool XmlChildElementScanner::fail(const QString &message, qsizetype at)
 {
     if (m_error.isEmpty())
-        m_error = QStringLiteral("%1 at offset %2").arg(message).arg(m_base + at);
+        m_error = TranslateKey("XmlFaultAtOffsetTxt").arg(message, QString::number(m_base + at));
     m_done = true;
     return false;
 }
@@ -133,7 +134,7 @@ bool XmlChildElementScanner::needMore()
 
 bool XmlChildElementScanner::endReached(qsizetype at)
 {
-    return m_last ? fail(QStringLiteral("Unexpected end of file"), at) : needMore();
+    return m_last ? fail(TranslateKey("XmlUnexpectedEndOfFileTxt"), at) : needMore();
 }
 
 void XmlChildElementScanner::skipBlanks()
@@ -215,7 +216,7 @@ bool XmlChildElementScanner::readMarkup(Markup &kind, QByteArrayView &name)
             m_pos += 9;
             return skipPast("]]>");
         }
-        return fail(QStringLiteral("Document type declarations are not read here"), start);
+        return fail(TranslateKey("XmlDocumentTypeDeclarationNotReadTxt"), start);
     }
     if (next == '?') {
         kind = Markup::Instruction;
@@ -229,13 +230,13 @@ bool XmlChildElementScanner::readMarkup(Markup &kind, QByteArrayView &name)
         ++m_pos;
     name = QByteArrayView(m_data + nameStart, m_pos - nameStart);
     if (name.isEmpty())
-        return fail(QStringLiteral("Start-element tag malformed"), start);
+        return fail(TranslateKey("XmlStartTagMalformedTxt"), start);
     if (endTag) {
         skipBlanks();
         if (m_pos >= m_size)
             return endReached(m_size);
         if (m_data[m_pos] != '>')
-            return fail(QStringLiteral("End-element tag malformed"), m_pos);
+            return fail(TranslateKey("XmlEndTagMalformedTxt"), m_pos);
         kind = Markup::EndTag;
         ++m_pos;
         return true;
@@ -261,7 +262,7 @@ bool XmlChildElementScanner::readMarkup(Markup &kind, QByteArrayView &name)
             continue;
         }
         if (c == '<')
-            return fail(QStringLiteral("Start-element tag malformed"), m_pos);
+            return fail(TranslateKey("XmlStartTagMalformedTxt"), m_pos);
         kind = m_data[m_pos - 1] == '/' ? Markup::EmptyTag : Markup::StartTag;
         ++m_pos;
         return true;
@@ -274,13 +275,13 @@ bool XmlChildElementScanner::readRoot()
     if (!knowsEncoding())
         return false;
     if (!m_canScan)
-        return fail(QStringLiteral("Not a UTF-8 document"), 0);
+        return fail(TranslateKey("XmlNotUtf8DocumentTxt"), 0);
     for (;;) {
         skipBlanks();
         if (m_pos >= m_size)
-            return m_last ? fail(QStringLiteral("No document element found"), m_pos) : needMore();
+            return m_last ? fail(TranslateKey("XmlNoDocumentElementFoundTxt"), m_pos) : needMore();
         if (m_data[m_pos] != '<')
-            return fail(QStringLiteral("No document element found"), m_pos);
+            return fail(TranslateKey("XmlNoDocumentElementFoundTxt"), m_pos);
         if (QByteArrayView(m_data + m_pos, m_size - m_pos).startsWith("<!DOCTYPE")) {
             if (!skipDocumentType())
                 return false;
@@ -296,7 +297,7 @@ bool XmlChildElementScanner::readRoot()
             return checkPrologAndRootTag();
         }
         if (kind == Markup::EndTag || kind == Markup::CData)
-            return fail(QStringLiteral("No document element found"), m_pos);
+            return fail(TranslateKey("XmlNoDocumentElementFoundTxt"), m_pos);
     }
 }
 
@@ -330,11 +331,11 @@ bool XmlChildElementScanner::readEpilogue()
         Markup kind;
         QByteArrayView name;
         if (m_data[m_pos] != '<')
-            return fail(QStringLiteral("Content after the document element"), m_pos);
+            return fail(TranslateKey("XmlContentAfterDocumentElementTxt"), m_pos);
         if (!readMarkup(kind, name))
-            return m_needsMore ? false : fail(QStringLiteral("Content after the document element"), m_pos);
+            return m_needsMore ? false : fail(TranslateKey("XmlContentAfterDocumentElementTxt"), m_pos);
         if (kind != Markup::Other && kind != Markup::Instruction)
-            return fail(QStringLiteral("Content after the document element"), m_pos);
+            return fail(TranslateKey("XmlContentAfterDocumentElementTxt"), m_pos);
     }
     // What follows the document element is checked as a whole.
     if (!m_last)
@@ -411,7 +412,7 @@ bool XmlChildElementScanner::finishPendingChild(qsizetype &start, qsizetype &end
     const qsizetype firstNull = m_pending.firstNull;
     m_pending = {};
     if (firstNull >= 0)
-        return fail(QStringLiteral("Null character in the document"), firstNull - m_base);
+        return fail(TranslateKey("XmlNullCharacterInDocumentTxt"), firstNull - m_base);
     m_pos = end = likelyEnd;
     return true;
 }
@@ -440,7 +441,7 @@ bool XmlChildElementScanner::refuseNullCharacter(qsizetype from)
     // may end the part early where it would end the whole document (an end tag "</name\0>" passes),
     // so the part could parse although the document does not.
     const void *null = from < m_pos ? std::memchr(m_data + from, 0, size_t(m_pos - from)) : nullptr;
-    return !null || fail(QStringLiteral("Null character in the document"), static_cast<const char *>(null) - m_data);
+    return !null || fail(TranslateKey("XmlNullCharacterInDocumentTxt"), static_cast<const char *>(null) - m_data);
 }
 
 bool XmlChildElementScanner::parseChild(qsizetype start, qsizetype end, pugi::xml_parse_result &result)
@@ -495,7 +496,7 @@ bool XmlChildElementScanner::findChildPart(qsizetype &start, qsizetype &end)
             return false;
         if (kind == Markup::EndTag) {
             if (name != m_rootName)
-                return fail(QStringLiteral("Start-end tags mismatch"), start);
+                return fail(TranslateKey("XmlStartEndTagsMismatchTxt"), start);
             return readEpilogue();
         }
         if (kind == Markup::Instruction && !checkInstruction(start))

@@ -148,6 +148,9 @@ const KeptSentence KeptSentences[] = {
     {"shell/local_translations.cpp", ": the file holds no translations", "a line of the start-up log"},
     {"shell/single_instance.cpp", "You have tried to start a second instance",
      "told before the program has read any translation"},
+    {"nutrition/feed_web_record.cpp", "Feed description missing", "the web service's mark of a feed without a description, compared"},
+    {"nutrition/country_ep_selection.cpp", "Default requirement = ", "a listing of the selection for checking it, shown in no window"},
+    {"nutrition/feed_list_feed_selection.cpp", "FeedList count = ", "a listing of the feed list for checking it, shown in no window"},
 };
 
 bool IsKept(const QString &file, const QString &text)

@@ -4,6 +4,7 @@
 #include "nutrition/brands.h"
 #include "support/fake_web_service.h"
 #include "support/web_test_client.h"
+#include "support/shipped_translation.h"
 
 namespace {
 std::unique_ptr<TBrand> brand(int id, const QString &name)
@@ -129,6 +130,7 @@ TEST_F(BrandsTest, TheServerListIsReadAcrossCompaniesAndSkipsBadBrands)
 
 TEST_F(BrandsTest, ABadServerListNeverWipesTheCatalogue)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     struct Case
     {
         const char *name;
@@ -160,6 +162,7 @@ TEST_F(BrandsTest, ABadServerListNeverWipesTheCatalogue)
 
 TEST_F(BrandsTest, ADamagedLocalCopyKeepsTheCatalogue)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     fillCatalogue();
     root.write(temp(QStringLiteral("BrandsCollection.xml")), "<companylist/>");
     EXPECT_FALSE(brands.LoadFromXMLFile());
@@ -169,6 +172,7 @@ TEST_F(BrandsTest, ADamagedLocalCopyKeepsTheCatalogue)
 
 TEST_F(BrandsTest, TheDownloadSavesTheReplyOrTellsWhyNot)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     service.serve(QStringLiteral("feedcompany/brandlist/"),
                   FakeReply::withBody(FeedFixture(QStringLiteral("web/brandlist.xml"))));
     ASSERT_TRUE(brands.GetBrandListFromVarnok(client));

@@ -4,6 +4,8 @@
 // its fault.
 #include "nutrition/compiled_equation.h"
 #include "support/fake_equation_quantities.h"
+#include "support/shipped_translation.h"
+#include "support/test_context.h"
 
 #include <gtest/gtest.h>
 
@@ -224,6 +226,8 @@ void CheckEquation(const QString &text, const FakeEquationQuantities &horse, Equ
 
 TEST(CompiledEquationRobustness, MutatedRealEquationsEndSoundly)
 {
+    TestContext test; // the faults are read in the shipped English words
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     EquationMutator mutator(20261212);
     EquationOutcome outcome;
     for (int round = 0; round < 4000; ++round) {
@@ -240,6 +244,8 @@ TEST(CompiledEquationRobustness, MutatedRealEquationsEndSoundly)
 
 TEST(CompiledEquationRobustness, RandomTextsEndSoundly)
 {
+    TestContext test; // the faults are read in the shipped English words
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     EquationMutator mutator(4711);
     EquationOutcome outcome;
     for (int round = 0; round < 2000; ++round) {

@@ -3,6 +3,8 @@
 // that have no value for a horse.
 #include "nutrition/compiled_equation.h"
 #include "support/fake_equation_quantities.h"
+#include "support/shipped_translation.h"
+#include "support/test_context.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +156,8 @@ class EquationFaults : public ::testing::TestWithParam<EquationFaultCase>
 // character where it lies, what the language expects there and what the text holds instead.
 TEST_P(EquationFaults, NameTheirPlace)
 {
+    TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const EquationFaultCase &c = GetParam();
     const TCompiledEquation equation(QString::fromUtf8(c.equation));
     EXPECT_FALSE(equation.IsValid());
@@ -240,6 +244,8 @@ INSTANTIATE_TEST_SUITE_P(CompiledEquation, EquationFaults, ::testing::ValuesIn(e
 // The line the requirement data's start-up shows for a faulty equation.
 TEST(CompiledEquation, FaultTextNamesTheCharacterFromOne)
 {
+    TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     EXPECT_EQ(TCompiledEquation(QStringLiteral("bw + xyz")).Error(),
               QStringLiteral("Undefined keyword or name: xyz at character 6: expected a name or keyword of the "
                              "equation language (small letters), found \"xyz\""));
@@ -251,6 +257,8 @@ TEST(CompiledEquation, FaultTextNamesTheCharacterFromOne)
 // A number too large for a double does not compile; the fault shows the digits.
 TEST(CompiledEquation, NumberOutOfRange)
 {
+    TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const QString digits = QStringLiteral("1") + QString(400, QLatin1Char('0'));
     const TCompiledEquation equation(QStringLiteral("bw+") + digits);
     ASSERT_TRUE(equation.Fault().has_value());
@@ -336,6 +344,8 @@ std::string ElseIfChainEquation(int links)
 
 TEST(CompiledEquation, NestingIsBounded)
 {
+    TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const FakeEquationQuantities horse;
     const int limit = TCompiledEquation::MaxNesting;
     EXPECT_EQ(EquationValue(QString::fromStdString(NestedEquation(limit)), horse), 1);
@@ -355,6 +365,8 @@ TEST(CompiledEquation, NestingIsBounded)
 
 TEST(CompiledEquation, LengthIsBounded)
 {
+    TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const FakeEquationQuantities horse;
     // "1" followed by "+1" pairs and a blank, exactly as long as allowed.
     const QString longest =

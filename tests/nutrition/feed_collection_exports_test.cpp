@@ -3,6 +3,7 @@
 #include "foundation/preferences.h"
 #include "nutrition/feed_collection.h"
 #include "support/scoped_locale.h"
+#include "support/shipped_translation.h"
 
 namespace {
 std::shared_ptr<TFeed> hay()
@@ -108,6 +109,7 @@ TEST_F(FeedCollectionExportsTest, TheV3ExportGoesToTheTemporaryFolderOfTheCountr
 
 TEST_F(FeedCollectionExportsTest, EveryFeedGetsAFileOfItsOwnNamedAfterIt)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     collection.AddFeed(7, std::make_shared<TFeed>(*oats()));
     collection.GetFeed(7)->FeedName = QStringLiteral("../Oats/mix");
     const QString folder = root.filePath(QStringLiteral("Export")) + QLatin1Char('/');
@@ -126,6 +128,7 @@ TEST_F(FeedCollectionExportsTest, EveryFeedGetsAFileOfItsOwnNamedAfterIt)
 
 TEST_F(FeedCollectionExportsTest, FeedsOfAlikeOrVeryLongNamesGetFilesOfTheirOwn)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const QString longName = QString(300, QLatin1Char('x'));
     const std::pair<int, QString> feeds[] = {{7, QStringLiteral("oats")},
                                              {8, QStringLiteral("Oats?")},
@@ -152,6 +155,7 @@ TEST_F(FeedCollectionExportsTest, FeedsOfAlikeOrVeryLongNamesGetFilesOfTheirOwn)
 
 TEST_F(FeedCollectionExportsTest, AFeedFileThatCannotBeWrittenIsNamedInTheMessage)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const QString folder = root.filePath(QStringLiteral("Export")) + QLatin1Char('/');
     // A folder in the place of one feed's file.
     QDir().mkpath(folder + QStringLiteral("Oats.xml"));

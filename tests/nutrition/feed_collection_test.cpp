@@ -3,6 +3,7 @@
 #include "foundation/xml_reader.h"
 #include "nutrition/brands.h"
 #include "nutrition/feed_collection.h"
+#include "support/shipped_translation.h"
 
 #include <QStringDecoder>
 
@@ -239,6 +240,7 @@ TEST_F(FeedCollectionTest, TheUserFileHoldsOnlyUserFeedsPerKgDryMatter)
 
 TEST_F(FeedCollectionTest, AFileThatCannotBeReadLoadsNothingAndLeavesTheCollection)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     struct Case
     {
         const char *name;
@@ -275,6 +277,7 @@ TEST_F(FeedCollectionTest, AFileThatCannotBeReadLoadsNothingAndLeavesTheCollecti
 
 TEST_F(FeedCollectionTest, MarkupAWholeParseRefusesIsRefusedByTheScanToo)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const QByteArray valid = FeedFixture(QStringLiteral("collections/UserFeedCollection.xml"));
     const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
     auto replaced = [&](const QByteArray &what, const QByteArray &with) {
@@ -375,6 +378,7 @@ TEST_F(FeedCollectionTest, AWellFormedFileWithADocumentTypeLoadsAndNoEntityIsExp
 
 TEST_F(FeedCollectionTest, DamagedFeedsAreReportedOnceAndFeedsWithoutIDLeftOut)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     QByteArray text = FeedFixture(QStringLiteral("collections/GlobalFeedCollection.xml"));
     text.replace("<Updated>07/03/2022/14/05</Updated>", "<Updated>soon</Updated>");
     text.replace("<VarnokID>103</VarnokID>", "<VarnokID>1o3</VarnokID>");

@@ -112,7 +112,7 @@ TEST_F(FeedCSVTest, AValueNoFeedHoldsIsToldAndLeftOut)
     EXPECT_FALSE(feed.HasNutrient(QStringLiteral("Sodium")));
     EXPECT_DOUBLE_EQ(feed.GetStoredValue(QStringLiteral("Selenium")), 2);
     ASSERT_EQ(problems.size(), 3) << problems.join(u'\n').toStdString();
-    EXPECT_EQ(problems.at(0), QStringLiteral("DryMatter: \"2000\" is not a number from 0 to 1000"));
+    EXPECT_EQ(problems.at(0), QStringLiteral("DryMatter: \"2000\" is not 0 or a number from 0.1 to 1000"));
     EXPECT_TRUE(problems.at(1).startsWith(QStringLiteral("Calcium: \"999"))) << problems.at(1).toStdString();
     EXPECT_TRUE(problems.at(2).startsWith(QStringLiteral("Sodium: \"abc\""))) << problems.at(2).toStdString();
 }
@@ -169,6 +169,7 @@ TEST_F(FeedCSVTest, ColumnsPairByPosition)
 
 TEST_F(FeedCSVTest, AnOverLongNameAndDescriptionAreCutAndSaidSo)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const QChar ellipsis(0x2026);
     const struct
     {

@@ -3,6 +3,7 @@
 #include "feed_list_test_support.h"
 
 #include "nutrition/outside_feed_texts.h"
+#include "support/shipped_translation.h"
 
 #include <QFile>
 
@@ -30,6 +31,7 @@ int ShortenedFeedTextMessages(const TestContext &test)
 TEST(FeedListExchangeLimits, ANewFeedsOverLongNameAndDescriptionAreCutWithOneMessage)
 {
     FeedListInstallation receiver;
+    ASSERT_TRUE(UseShippedTranslation(receiver.test.context));
     InstallFeeds({}, {});
     const QString name = QStringLiteral("Oats ") + QString(100000, QLatin1Char('O'));
     const QString description = QString(100000, QLatin1Char('D'));

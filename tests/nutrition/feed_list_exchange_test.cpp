@@ -2,6 +2,7 @@
 
 #include "foundation/preferences.h"
 #include "support/scoped_locale.h"
+#include "support/shipped_translation.h"
 
 #include <QDir>
 #include <QFile>
@@ -258,6 +259,7 @@ TEST(FeedListExchange, TheImportTellsTheProblemsOfTheSentFeeds)
 TEST(FeedListExchange, FilesThatAreNoExchangeFilesAreRejected)
 {
     FeedListInstallation receiver;
+    ASSERT_TRUE(UseShippedTranslation(receiver.test.context));
     InstallFeeds({}, {});
     const QString folder = TPreferences::ExportImportFolder();
     const QString plainList = WriteFile(folder + QStringLiteral("list.xml"), "<FeedList><Name>SGF5</Name></FeedList>");
@@ -316,6 +318,7 @@ TEST(FeedListExchange, ReadingWithoutMatching)
 TEST(FeedListExchange, LaboratoryAnalysisFilesAreRecognised)
 {
     FeedListInstallation installation;
+    ASSERT_TRUE(UseShippedTranslation(installation.test.context));
     const QString folder = TPreferences::TempFolder();
     EXPECT_TRUE(TFeedList::IsValidVandrelXMLFile(WriteFile(
         folder + QStringLiteral("a.xml"), "<?xml version=\"1.0\"?>\n<Dumea_FeedAnalysis>\n</Dumea_FeedAnalysis>")));

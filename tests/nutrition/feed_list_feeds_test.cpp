@@ -3,6 +3,7 @@
 #include "foundation/preferences.h"
 #include "nutrition/brands.h"
 #include "support/scoped_locale.h"
+#include "support/shipped_translation.h"
 
 #include <QFile>
 #include <climits>
@@ -389,6 +390,7 @@ TEST_F(FeedListWithFeeds, ListsWhoseNamesGiveOneFileNameHaveMirrorsOfTheirOwn)
 
 TEST_F(FeedListWithFeeds, ReloadingTheMirrorDropsFeedsMadeMeanwhile)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     TFeedList list(QStringLiteral("Stable"));
     list.Add(3, TFeedInfo(1.0, 2.0));
     list.Add(-1, TFeedInfo(1.0, 2.0));

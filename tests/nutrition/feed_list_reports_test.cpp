@@ -1,5 +1,6 @@
 #include "fake_feed_list_windows.h"
 #include "report_test_support.h"
+#include "support/shipped_translation.h"
 
 #include <QDir>
 #include <QFile>
@@ -190,6 +191,7 @@ TEST_F(FeedListReports, OpeningTheFeedListWindowWritesTheMirrorExceptForTheGuara
 
 TEST_F(FeedListReports, OpeningTheFeedMixWindowRemovesMissingFeeds)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     FakeFeedListWindows windows;
     TFeedList list = mixList();
     list.Add(404, TFeedInfo(0.0, 1.0));

@@ -6,6 +6,7 @@
 #include "support/fake_progress.h"
 #include "support/fake_web_service.h"
 #include "support/web_test_client.h"
+#include "support/shipped_translation.h"
 
 namespace {
 constexpr int UserID = 4711;
@@ -47,6 +48,7 @@ protected:
 
 TEST_F(FeedSyncTest, AnUpdateChangesAddsAndWithdrawsFeeds)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const std::shared_ptr<TFeed> unchanged = collection.GetFeedPtr(102);
 
     EXPECT_TRUE(update());
@@ -75,12 +77,13 @@ TEST_F(FeedSyncTest, AnUpdateChangesAddsAndWithdrawsFeeds)
     EXPECT_EQ(service.lastRequest().path.left(13), QStringLiteral("feed/userget/"));
     EXPECT_FALSE(progress.timerEverEnabled); // the cache was ready at once: no wait
     EXPECT_EQ(progress.maximum, 2);
-    EXPECT_EQ(progress.taskProgress.last(), QStringLiteral("DownloadingTxt 2/2, ID = 104"));
+    EXPECT_EQ(progress.taskProgress.last(), QStringLiteral("Downloading 2/2, ID = 104"));
     EXPECT_TRUE(test.prompter.messages().empty());
 }
 
 TEST_F(FeedSyncTest, TheUpdateWaitsForTheFeedCacheOncePerSecond)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     service.setFeedCacheReadyAfter(4);
     EXPECT_TRUE(update());
     // One request before the wait, then one per tick until the fifth answers 200.
@@ -88,13 +91,14 @@ TEST_F(FeedSyncTest, TheUpdateWaitsForTheFeedCacheOncePerSecond)
     EXPECT_TRUE(progress.timerEverEnabled);
     EXPECT_FALSE(progress.timerEnabled);
     EXPECT_TRUE(progress.testingHidden);
-    EXPECT_TRUE(progress.log.contains(QStringLiteral("2: FindingFeedsOnServerForUserTxt 4711 (Test Rider)")));
+    EXPECT_TRUE(progress.log.contains(QStringLiteral("2: Finding feeds on the server for user 4711 (Test Rider)")));
     EXPECT_EQ(progress.taskProgress.first(), QStringLiteral("Please Wait 75 s --> 0/75"));
     EXPECT_EQ(ids(), (QList<int>{101, 102, 104}));
 }
 
 TEST_F(FeedSyncTest, AServerThatNeverFinishesItsCacheIsAskedUntilTheCountPassesSeventy)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     service.setFeedCacheReadyAfter(-1);
     EXPECT_TRUE(update());
     EXPECT_EQ(service.requestCount(QStringLiteral("feed/userlist_async/")), 1 + 72);
@@ -126,6 +130,7 @@ TEST_F(FeedSyncTest, AFeedListedTwiceIsDownloadedTwice)
 
 TEST_F(FeedSyncTest, AFeedTheServerRefusesKeepsItsVersionAndTheOthersAreTaken)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const TFeedCollection::FeedMap before = collection.Feeds();
     const std::shared_ptr<TFeed> oldOats = collection.GetFeedPtr(101);
     const FakeReply refusals[] = {
@@ -145,12 +150,13 @@ TEST_F(FeedSyncTest, AFeedTheServerRefusesKeepsItsVersionAndTheOthersAreTaken)
         EXPECT_FALSE(collection.UpdateFailed());
         ASSERT_EQ(test.prompter.messages().size(), 1u);
         EXPECT_TRUE(test.prompter.messages().front().startsWith(QStringLiteral("1 feeds could not be downloaded")));
-        EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("ErrorTxt downloadTxt FeedTxt 101\r\nUserTxt 4711")));
+        EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("Error download Feed 101\r\nUser 4711")));
     }
 }
 
 TEST_F(FeedSyncTest, AFeedWhoseReplyBreaksOffKeepsItsVersionAndTheFeedsThatArrivedAreTaken)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     struct Case
     {
         const char *name;
@@ -182,14 +188,15 @@ TEST_F(FeedSyncTest, AFeedWhoseReplyBreaksOffKeepsItsVersionAndTheFeedsThatArriv
         EXPECT_TRUE(collection.FeedOrderList.isEmpty());
         ASSERT_EQ(test.prompter.messages().size(), 1u);
         EXPECT_TRUE(test.prompter.messages().front().startsWith(QStringLiteral("1 feeds could not be downloaded")));
-        EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("ErrorTxt downloadTxt FeedTxt 101")));
+        EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("Error download Feed 101")));
         EXPECT_TRUE(
-            collection.ReportList.join(QLatin1Char('\n')).contains(QStringLiteral("ErrorTxt downloadTxt FeedTxt 101")));
+            collection.ReportList.join(QLatin1Char('\n')).contains(QStringLiteral("Error download Feed 101")));
     }
 }
 
 TEST_F(FeedSyncTest, AServiceThatStopsAnsweringIsNotAskedForEveryRemainingFeed)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     QByteArray list = "<feedlist>";
     for (int id = 201; id <= 206; ++id)
         list += "<feed><varnok_id>" + QByteArray::number(id)
@@ -218,6 +225,7 @@ TEST_F(FeedSyncTest, AServiceThatStopsAnsweringIsNotAskedForEveryRemainingFeed)
 
 TEST_F(FeedSyncTest, EntriesWithoutAPositiveIDAreSkippedAndCounted)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const QByteArray record = FakeWebService::EncodedFeedRecord(FeedFixture(QStringLiteral("web/userget/102.xml")));
     service.serveFeedRecord(0, FakeReply::withBody(record));
     service.serveFeedRecord(-2, FakeReply::withBody(record));
@@ -246,6 +254,7 @@ TEST_F(FeedSyncTest, EntriesWithoutAPositiveIDAreSkippedAndCounted)
 
 TEST_F(FeedSyncTest, AListThatCannotBeHadChangesNothing)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     struct Case
     {
         const char *name;
@@ -254,8 +263,8 @@ TEST_F(FeedSyncTest, AListThatCannotBeHadChangesNothing)
     };
     const Case table[] = {
         {"time-out", FakeReply::hanging(),
-         "NoInternetAvailableTxt\r\n\r\nErrorMessageTxt: No feedorder received for user 4711"},
-        {"cut short", FakeReply::truncated("<feedlist><feed>"), "NoInternetAvailableTxt"},
+         "No Internet connection available\r\n\r\nError message: No feedorder received for user 4711"},
+        {"cut short", FakeReply::truncated("<feedlist><feed>"), "No Internet connection available"},
         {"not XML", FakeReply::withBody("<feedlist><feed>"), "No feed document received"},
         {"status 500", FakeReply::withStatus(500), "Code 500"},
     };
@@ -276,6 +285,7 @@ TEST_F(FeedSyncTest, AListThatCannotBeHadChangesNothing)
 // Off line the update ends at once with one message that says so, and asks for nothing more.
 TEST_F(FeedSyncTest, AnUnreachableServerEndsTheUpdateAtOnceWithOneMessage)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     test.context.webService.ProductionServerURL =
         QStringLiteral("http://127.0.0.1:%1/").arg(FakeWebService::unusedPort());
     EXPECT_FALSE(update());
@@ -283,7 +293,7 @@ TEST_F(FeedSyncTest, AnUnreachableServerEndsTheUpdateAtOnceWithOneMessage)
     EXPECT_FALSE(progress.timerEverEnabled);
     ASSERT_EQ(test.prompter.messages().size(), 1u);
     EXPECT_EQ(test.prompter.messages().front(),
-              QStringLiteral("NoInternetAvailableTxt\r\nThe program is off line: the feed centre cannot be "
+              QStringLiteral("No Internet connection available\r\nThe program is off line: the feed centre cannot be "
                              "reached.\r\n\r\nThe feed update stopped. The feeds are as they were before it."));
     EXPECT_EQ(ids(), (QList<int>{101, 102, 103}));
 }

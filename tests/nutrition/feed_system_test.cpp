@@ -5,6 +5,7 @@
 #include "support/fake_progress.h"
 #include "support/fake_web_service.h"
 #include "support/web_test_client.h"
+#include "support/shipped_translation.h"
 
 #include <QDir>
 
@@ -64,6 +65,7 @@ TEST_F(FeedSystemTest, AFirstStartOffLineHasThreeEmptyCollections)
 
 TEST_F(FeedSystemTest, TheMergedCollectionHoldsCopiesPerKgFeedAndPrefersTheWebServiceFeed)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     writeFeedFiles();
     QByteArray user = fixture(QStringLiteral("UserFeedCollection.xml"));
     root.write(UserFile, user.replace("<VarnokID>-1</VarnokID>", "<VarnokID>101</VarnokID>"));
@@ -101,6 +103,7 @@ TEST_F(FeedSystemTest, AWebServiceFileWithoutDeclarationIsLoadedWithoutTheLocalF
 
 TEST_F(FeedSystemTest, OnLineTheWebServiceFeedsAreUpdatedAndSaved)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     writeFeedFiles();
     test.shell.online = true;
     EXPECT_FALSE(loadAll());
@@ -116,11 +119,11 @@ TEST_F(FeedSystemTest, OnLineTheWebServiceFeedsAreUpdatedAndSaved)
     EXPECT_TRUE(
         global.ReportList.last().startsWith(QStringLiteral("FeedCollection has 3 feeds AFTER VarnokUPDATE\rOats\r\n")));
     EXPECT_TRUE(feeds.GFeedCollection->HasFeed(104));
-    EXPECT_EQ(progress.captions, QStringList{QStringLiteral("UpdatingFeedsFromServerTxt")});
-    EXPECT_TRUE(progress.tasks.last().endsWith(QStringLiteral("completeTxt: 3 GuarantyFeedsTxt")));
+    EXPECT_EQ(progress.captions, QStringList{QStringLiteral("Updating feeds from the server")});
+    EXPECT_TRUE(progress.tasks.last().endsWith(QStringLiteral("complete: 3 guaranty feeds")));
     EXPECT_TRUE(progress.done);
     EXPECT_FALSE(progress.visible);
-    EXPECT_TRUE(progress.log.contains(QStringLiteral("1: MakingFeedOrdersFromServerTxt")));
+    EXPECT_TRUE(progress.log.contains(QStringLiteral("1: Making feed orders from the server")));
 
     // Saved and read back, the file is the same.
     TFeedCollection back;
@@ -130,6 +133,7 @@ TEST_F(FeedSystemTest, OnLineTheWebServiceFeedsAreUpdatedAndSaved)
 
 TEST_F(FeedSystemTest, AFeedWhoseDownloadBreaksOffIsToldAndTheFeedsThatArrivedAreSaved)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const FakeReply breaks[] = {FakeReply::hanging(), FakeReply::truncated("<feed>"), FakeReply::garbage()};
     client.timeOutQuicklyWhere([](const QUrl &url) { return FakeWebService::FeedIDOfURL(url) == 104; });
     for (const FakeReply &broken : breaks) {
@@ -185,6 +189,7 @@ TEST_F(FeedSystemTest, TheFeedUpdateCommandOrdersEveryFeedAndKeepsTheFileWhenItF
 
 TEST_F(FeedSystemTest, TheFeedUpdateCommandKeepsTheLastVersionOfAFeedThatCouldNotBeDownloaded)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     writeFeedFiles();
     loadAll();
     test.shell.online = true;
@@ -217,6 +222,7 @@ TEST_F(FeedSystemTest, ADamagedWebServiceFileIsKeptAsideAndNotOverwritten)
 
 TEST_F(FeedSystemTest, AnEmptyOrUndeclaredUserFileIsCorruptAndNeverOverwritten)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const QByteArray contents[] = {QByteArray(), "<FeedCollection></FeedCollection>",
                                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"};
     for (const QByteArray &content : contents) {
@@ -230,7 +236,7 @@ TEST_F(FeedSystemTest, AnEmptyOrUndeclaredUserFileIsCorruptAndNeverOverwritten)
         const PromptQuestion &question = test.prompter.questions().back();
         EXPECT_EQ(question.caption, QStringLiteral("A serious data error detected. User intervention required"));
         EXPECT_TRUE(question.text.contains(QStringLiteral("Vandrel3/Save/Feeds/44/UserFeedCollection.xml")));
-        EXPECT_TRUE(question.text.contains(QStringLiteral("when you press <ContinueTxt>")));
+        EXPECT_TRUE(question.text.contains(QStringLiteral("when you press <Continue>")));
 
         EXPECT_FALSE(feeds.SaveUserFeedsAtShutDown());
         EXPECT_EQ(root.read(UserFile), content);
@@ -281,6 +287,7 @@ TEST_F(FeedSystemTest, AUserFileWithADocumentTypeLoadsAndTheUsersFeedsCanBeSaved
 
 TEST_F(FeedSystemTest, FeedsLeftOutOfAUserFileAreKeptInAnErrorCopy)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     QByteArray user = fixture(QStringLiteral("UserFeedCollection.xml"));
     user.replace("<VarnokID>-1</VarnokID>", "<VarnokID>minus one</VarnokID>");
     root.write(UserFile, user);
@@ -294,6 +301,7 @@ TEST_F(FeedSystemTest, FeedsLeftOutOfAUserFileAreKeptInAnErrorCopy)
 
 TEST_F(FeedSystemTest, AUserFileWhoseLeftOutFeedsCannotBeCopiedAsideIsNotReplaced)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     QByteArray user = fixture(QStringLiteral("UserFeedCollection.xml"));
     user.replace("<VarnokID>-1</VarnokID>", "<VarnokID>minus one</VarnokID>");
     root.write(UserFile, user);
@@ -311,6 +319,7 @@ TEST_F(FeedSystemTest, AUserFileWhoseLeftOutFeedsCannotBeCopiedAsideIsNotReplace
 
 TEST_F(FeedSystemTest, TheNamesPreviewStopsAfterThirty)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     feeds.LoadGlobalFeedCollection(true);
     for (int id = 1; id <= 31; ++id) {
         auto feed = std::make_shared<TFeed>();
@@ -325,6 +334,7 @@ TEST_F(FeedSystemTest, TheNamesPreviewStopsAfterThirty)
 
 TEST_F(FeedSystemTest, TheCorruptFileMessageTellsWhereTheBackupIs)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     root.write(UserFile, QByteArray());
     test.prompter.expectQuestion(QStringLiteral("Your file containing userdefined feeds appears to be corrupted"),
                                  mrNotRun);
@@ -342,7 +352,7 @@ TEST_F(FeedSystemTest, TheCorruptFileMessageTellsWhereTheBackupIs)
                        "/Save/Feeds/44/UserFeedCollection.xml\r\n\r\n"
                        "Do not restart Vandrel until you have copied the backup file\r\n\r\n"
                        "Contact Vandrel support for further explanations or help if needed.\r\n"
-                       "Vandrel will terminate when you press <ContinueTxt> to avoid loosing database integrity\r\n"
+                       "Vandrel will terminate when you press <Continue> to avoid loosing database integrity\r\n"
                        "Take a screenshot of this screen for reference before you continue!"));
 }
 

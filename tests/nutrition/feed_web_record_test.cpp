@@ -3,6 +3,7 @@
 #include "foundation/base64_text.h"
 #include "nutrition/brands.h"
 #include "nutrition/feed.h"
+#include "support/shipped_translation.h"
 
 namespace {
 // A record of the web service around a Feed element.
@@ -66,6 +67,7 @@ TEST_F(FeedWebRecordTest, TemplateIDIsReadAndFeedTemplateWins)
 
 TEST_F(FeedWebRecordTest, ARecordThatCannotBeTakenLeavesTheFeedUnchanged)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     struct Case
     {
         const char *name;
@@ -74,12 +76,12 @@ TEST_F(FeedWebRecordTest, ARecordThatCannotBeTakenLeavesTheFeedUnchanged)
     };
     const Case table[] = {
         {"not XML", "<feed name=\"x\"><content>", "Download of a feed terminated"},
-        {"no content", "<feed name=\"Oats\"/>", "Oats\r\nErrorTxt Decoding Feed XML"},
+        {"no content", "<feed name=\"Oats\"/>", "Oats\r\nError Decoding Feed XML"},
         {"not UTF-8",
          "<feed name=\"Oats\"><content>" + EncodeBase64Bytes("<Feed>\xff\xfe</Feed>") + "</content></feed>",
          "Decoding Feed XML"},
-        {"inner text not XML", record("<Feed><FeedName>", ServiceAttributes), "ErrorTxt readingTxt Oats (service)"},
-        {"inner element not a Feed", record("<Horse/>", ServiceAttributes), "ErrorTxt readingTxt Oats (service)"},
+        {"inner text not XML", record("<Feed><FeedName>", ServiceAttributes), "Error reading Oats (service)"},
+        {"inner element not a Feed", record("<Horse/>", ServiceAttributes), "Error reading Oats (service)"},
     };
     for (const Case &c : table) {
         SCOPED_TRACE(c.name);

@@ -157,6 +157,7 @@ TEST_F(FeedXmlTest, AnUpdatedDateNotSetIsNoDate)
 // with the field's name: the dry matter reads as 0, the nutrient is left out, the rest is read.
 TEST_F(FeedXmlTest, ANumberOutOfItsRangeIsRefusedNamingTheField)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     for (const char *text : {"much", "INF", "NAN", "1e308", "-1e308", "-0.5", "100.5"}) {
         SCOPED_TRACE(text);
         TFeed feed;
@@ -258,6 +259,7 @@ TEST_F(FeedXmlTest, TemplatesReadByNameOrNumber)
 
 TEST_F(FeedXmlTest, AFeedFileIsReadOrRefused)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     TFeed feed;
     EXPECT_FALSE(feed.LoadFeedFromXMLFile(root.filePath(QStringLiteral("absent.xml")), brands));
     EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("File not found: ")));

@@ -7,6 +7,7 @@
 
 #include "foundation/clock.h"
 #include "foundation/outside_dates.h"
+#include "foundation/outside_numbers.h"
 
 #include <cmath>
 
@@ -97,7 +98,7 @@ TEST_F(LaboratoryAnalysisTest, ANorwegianEurofinsFileBecomesAFeedPerKgFeed)
     const QString documentation = feed.Documentation;
     EXPECT_TRUE(documentation.startsWith(QStringLiteral("FeedAnalysisXMLDataTxt\rCountryTxt: Norge\r")));
     EXPECT_TRUE(documentation.contains(
-        QStringLiteral("LaboratoryTxt: Eurofins Moss,  LabID: EU-2023-0412\rDateTxt: 05.06.2023\r")));
+        QStringLiteral("LaboratoryTxt: Eurofins Moss,  LaboratoryIDTxt: EU-2023-0412\rDateTxt: 05.06.2023\r")));
     EXPECT_TRUE(
         documentation.contains(QStringLiteral("Hygiene: no mould found\r\rFeedNameTxt: Timothy Haylage 1st cut\r")));
     EXPECT_TRUE(
@@ -360,6 +361,7 @@ TEST_F(LaboratoryAnalysisTest, ValuesInOtherUnitsAreConvertedAndAnUnknownUnitIsR
 
     // An unknown unit ends the import with its name; a remark value or an ignored name is not
     // looked at.
+    useShippedTexts();
     TFeed refused = PreparedFeed();
     EXPECT_FALSE(refused.LoadFeedAnalysisFromXMLText(
         NorwegianAnalysis(DryMatter60
@@ -404,7 +406,7 @@ TEST_F(LaboratoryAnalysisTest, AFileWithoutFeedGivesAHayWithItsDocumentationOnly
                    .replace("<Feed></Feed>", "")));
     EXPECT_EQ(feed.FeedType, TFeedType::hay);
     EXPECT_EQ(feed.NutrientCount(), 0);
-    EXPECT_TRUE(feed.Documentation.contains(QStringLiteral("LaboratoryTxt: Ofot,  LabID: 9")));
+    EXPECT_TRUE(feed.Documentation.contains(QStringLiteral("LaboratoryTxt: Ofot,  LaboratoryIDTxt: 9")));
     EXPECT_TRUE(test.prompter.messages().empty());
 }
 
@@ -412,7 +414,7 @@ TEST_F(LaboratoryAnalysisTest, AnUnusableDryMatterIsAskedForAndNeverDividesByZer
 {
     // 0 %: the user gives 40 instead.
     test.prompter.expectQuestion(QStringLiteral("DryMatterTxt valueTxt: 0 %"), mrYes)
-        .expectStringEdit(QStringLiteral("ValidRangeTxt 1,0 - 100 dryMatterTxt"), QStringLiteral(" 40,0 "));
+        .expectStringEdit(QStringLiteral("DryMatterValidRangeTxt"), QStringLiteral(" 40,0 "));
     ASSERT_TRUE(import(NorwegianAnalysis(
         NutrientElement(QStringLiteral("Dry matter"), QStringLiteral("0"), QStringLiteral("%")) + Calcium10)));
     EXPECT_DOUBLE_EQ(feed.DryMatter, 40.0);
@@ -425,6 +427,55 @@ TEST_F(LaboratoryAnalysisTest, AnUnusableDryMatterIsAskedForAndNeverDividesByZer
     ASSERT_TRUE(missing.LoadFeedAnalysisFromXMLText(NorwegianAnalysis(Calcium10), QStringLiteral("a.xml")));
     EXPECT_NEAR(missing.GetStoredValue(QStringLiteral("Calcium")), 5.0, 1e-9);
     EXPECT_TRUE(std::isfinite(missing.GetNutrientDMValue(QStringLiteral("Calcium"))));
+}
+
+// The dry matter the laboratory gives and the one the user types when asked for it are taken in
+// the range of a feed's dry matter, which the question states. The range's 0 is a dry matter not
+// given: no analysis gives it.
+TEST_F(LaboratoryAnalysisTest, TheReaderAndTheQuestionTakeTheDryMatterRangeOfTheFeedFiles)
+{
+    useShippedTexts();
+    const TNumberRange range = OutsideRange::DryMatterPercent;
+    const QString stated = QStringLiteral("Valid range %1 - %2 %")
+                               .arg(QString::number(range.Min, 'g', 10), QString::number(range.Max, 'g', 10));
+    const QByteArray gramsNoPercent = NorwegianAnalysis(
+        NutrientElement(QStringLiteral("Dry matter"), QStringLiteral("88"), QStringLiteral("g")) + Calcium10);
+    const struct
+    {
+        double percent;
+        bool taken;
+    } cases[] = {
+        {-1.0, false},
+        {0.0, false},
+        {std::nextafter(range.Min, 0.0), false},
+        {range.Min, true},
+        {50.0, true},
+        {range.Max, true},
+        {std::nextafter(range.Max, 1000.0), false},
+        {1000.0, false},
+    };
+    for (const auto &c : cases) {
+        const QString text = QString::number(c.percent, 'g', 17);
+        SCOPED_TRACE(text.toStdString());
+        // The table holds what is taken, and 0 for a dry matter not given.
+        EXPECT_EQ(range.Holds(c.percent), c.taken || c.percent == 0.0);
+        const std::optional<double> read = AnalysisDryMatterPercent(text, QStringLiteral("%"));
+        EXPECT_EQ(read.has_value(), c.taken);
+        if (read) {
+            EXPECT_EQ(*read, c.percent);
+        }
+        // The import asks for a dry matter the file gives in no known unit.
+        test.prompter.clearMessages();
+        test.prompter.expectQuestion(stated, mrYes).expectStringEdit(stated, text);
+        TFeed asked = PreparedFeed();
+        EXPECT_EQ(asked.LoadFeedAnalysisFromXMLText(gramsNoPercent, QStringLiteral("a.xml")), c.taken);
+        if (c.taken) {
+            EXPECT_EQ(asked.DryMatter, c.percent);
+        } else {
+            EXPECT_EQ(asked.FeedName, QStringLiteral("unchanged"));
+            EXPECT_TRUE(lastMessageHas(QStringLiteral("Dry matter"))) << test.prompter.messages().size();
+        }
+    }
 }
 
 TEST_F(LaboratoryAnalysisTest, ADryMatterTheUserDoesNotCorrectEndsTheImportWithAClearMessage)
@@ -459,6 +510,7 @@ TEST_F(LaboratoryAnalysisTest, ADryMatterTheUserDoesNotCorrectEndsTheImportWithA
 
 TEST_F(LaboratoryAnalysisTest, DamagedFilesAreToldAndChangeNothing)
 {
+    useShippedTexts();
     const QByteArray good = LaboratoryFixture(QStringLiteral("eurofins_norge.xml"));
     const struct
     {
@@ -466,12 +518,13 @@ TEST_F(LaboratoryAnalysisTest, DamagedFilesAreToldAndChangeNothing)
         QByteArray text;
         const char *told;
     } cases[] = {
-        {"truncated", good.left(good.size() / 2), "ErrorWhenImPortingFeedAnalysisXMLTxt: \r\nanalysis.xml\r\n\r\n"},
-        {"empty", QByteArray(), "ErrorTxt: analysis.xml is not an XML file."},
-        {"not XML", QByteArray("Dry matter;60\nCalcium;4"), "ErrorTxt: analysis.xml is not an XML file."},
-        {"unclosed element", QByteArray("<Eurofins_FeedAnalysis><Lab"), "ErrorWhenImPortingFeedAnalysisXMLTxt"},
+        {"truncated", good.left(good.size() / 2), "Error when importing the feed analysis file (XML): \r\nanalysis.xml\r\n\r\n"},
+        {"empty", QByteArray(), "Error: analysis.xml is not an XML file."},
+        {"not XML", QByteArray("Dry matter;60\nCalcium;4"), "Error: analysis.xml is not an XML file."},
+        {"unclosed element", QByteArray("<Eurofins_FeedAnalysis><Lab"),
+         "Error when importing the feed analysis file (XML)"},
         {"wrong root", QByteArray(good).replace("Eurofins_FeedAnalysis", "FeedAnalysis"),
-         "FeedAnalysisTxt: FileFormatTxt invalidTxt. TaskAbortedTxt"},
+         "Feed analysis: File format invalid. Task aborted"},
         {"Lab without Date", QByteArray(good).replace(" Date=\"05.06.2023\"", ""),
          "The element Lab lacks its attribute Date"},
         {"Nutrient without Unit", QByteArray(good).replace("Value=\"4,5\" Unit=\"g/kg DM\"", "Value=\"4,5\""),
@@ -490,14 +543,14 @@ TEST_F(LaboratoryAnalysisTest, DamagedFilesAreToldAndChangeNothing)
     test.prompter.clearMessages();
     EXPECT_FALSE(
         feed.LoadFeedAnalysisFromXML(textFile(QStringLiteral("result.txt"), QByteArray("Dry matter;60\nCalcium;4"))));
-    EXPECT_TRUE(lastMessageHas(QStringLiteral("ErrorTxt: result.txt is not an XML file.\r"
+    EXPECT_TRUE(lastMessageHas(QStringLiteral("Error: result.txt is not an XML file.\r"
                                               "The import reads laboratory analyses in XML: the common analysis "
                                               "format and the result files of FKRA and BLGG. A PDF file is only "
-                                              "shown.\rTaskAbortedTxt")));
+                                              "shown.\rTask aborted")));
     expectUnchanged();
     test.prompter.clearMessages();
     EXPECT_FALSE(feed.LoadFeedAnalysisFromXML(root.filePath(QStringLiteral("lab/none.xml"))));
-    EXPECT_TRUE(lastMessageHas(QStringLiteral("FileNotFoundTxt!  ") + root.filePath(QStringLiteral("lab/none.xml"))));
+    EXPECT_TRUE(lastMessageHas(QStringLiteral("File not found!  ") + root.filePath(QStringLiteral("lab/none.xml"))));
 }
 
 TEST_F(LaboratoryAnalysisTest, DumeaAndVidilabFilesReadAsTheCommonFormat)

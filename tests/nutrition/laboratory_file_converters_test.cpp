@@ -5,6 +5,7 @@
 #include "foundation/date_text.h"
 #include "nutrition/feed.h"
 #include "nutrition/laboratory_file_converters.h"
+#include "support/shipped_translation.h"
 
 namespace {
 QByteArray BLGGRow(const QString &attributes)
@@ -95,6 +96,7 @@ TEST_F(LaboratoryConvertersTest, AnFKRADryMatterThatIsNoNumberIsLeftForTheUser)
 
 TEST_F(LaboratoryConvertersTest, AnFKRAFileWithoutWhatTheConversionNeedsSaysWhatIsMissing)
 {
+    useShippedTexts();
     const QByteArray good = LaboratoryFixture(QStringLiteral("fkra_result.xml"));
     const struct
     {
@@ -116,7 +118,7 @@ TEST_F(LaboratoryConvertersTest, AnFKRAFileWithoutWhatTheConversionNeedsSaysWhat
     // Through the import: one clear message, nothing read.
     const QString file = textFile(QStringLiteral("fkra_broken.xml"), cases[2].text);
     EXPECT_FALSE(feed.LoadFeedAnalysisFromXML(file));
-    EXPECT_TRUE(lastMessageHas(QStringLiteral("ErrorWhenImPortingFeedAnalysisXMLTxt: \r\n") + file
+    EXPECT_TRUE(lastMessageHas(QStringLiteral("Error when importing the feed analysis file (XML): \r\n") + file
                                + QStringLiteral("\r\n\r\nThe element Sample lacks its element Remarks1")));
     EXPECT_EQ(feed.NutrientCount(), 0);
 }
@@ -199,6 +201,7 @@ TEST_F(LaboratoryConvertersTest, BLGGCountriesFeedCodesAndDryMatter)
 
 TEST_F(LaboratoryConvertersTest, ABLGGFileWithoutWhatTheConversionNeedsSaysWhatIsMissing)
 {
+    useShippedTexts();
     const struct
     {
         QByteArray text;
@@ -218,7 +221,7 @@ TEST_F(LaboratoryConvertersTest, ABLGGFileWithoutWhatTheConversionNeedsSaysWhatI
     // A country the import does not know is refused there.
     EXPECT_FALSE(feed.LoadFeedAnalysisFromXML(
         textFile(QStringLiteral("blgg_xx.xml"), BLGGRow(QString()).replace("\"SE\"", "\"XX\""))));
-    EXPECT_TRUE(lastMessageHas(QStringLiteral("FeedAnalysisFileTxt \"\": InvalidCountryOfOriginTxt")));
+    EXPECT_TRUE(lastMessageHas(QStringLiteral("Feed analysis file \"\": Invalid country of origin")));
 }
 
 TEST_F(LaboratoryConvertersTest, AFileWithBothMarksIsTakenAsFKRA)

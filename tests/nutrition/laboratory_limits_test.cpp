@@ -5,6 +5,7 @@
 #include "nutrition/feed.h"
 #include "nutrition/feed_list.h"
 #include "nutrition/outside_feed_texts.h"
+#include "support/shipped_translation.h"
 
 namespace {
 const QChar LaboratoryCutMark(0x2026);
@@ -47,6 +48,7 @@ protected:
 
 TEST_F(LaboratoryLimitsTest, AnOverLongNameAndDescriptionAreCutWithOneMessage)
 {
+    useShippedTexts();
     const QString longName = QStringLiteral("Haylage ") + QString(200000, QLatin1Char('N'));
     const QString longDescription = QString(300000, QLatin1Char('D'));
     for (const LaboratoryFile &lab : LaboratoryFiles) {

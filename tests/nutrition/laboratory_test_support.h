@@ -4,6 +4,7 @@
 
 #include "foundation/language_organizer.h"
 #include "support/scoped_locale.h"
+#include "support/shipped_translation.h"
 
 #include <QDir>
 
@@ -47,6 +48,14 @@ protected:
     QString textFile(const QString &name, const QByteArray &bytes)
     {
         return root.write(QStringLiteral("lab/") + name, bytes);
+    }
+
+    // The shipped English texts, for a test that reads a message's words; the user lives in Norway,
+    // so that Norwegian analyses are taken in the English interface.
+    void useShippedTexts()
+    {
+        ASSERT_TRUE(UseShippedTranslation(test.context));
+        test.shell.homeCountry = 47;
     }
 
     bool lastMessageHas(const QString &part) const

@@ -4,6 +4,7 @@
 #include "laboratory_test_support.h"
 
 #include "nutrition/feed.h"
+#include "support/shipped_translation.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ const QByteArray AnalysedEnergy = R"(Name="Energy" Value="0.80" Unit="FEh/kg DM"
 
 TEST_F(LaboratoryValuesTest, AValueTheProgramCannotUseIsRefusedNamingTheFeedAndTheNutrient)
 {
+    useShippedTexts();
     const struct
     {
         const QByteArray &original;

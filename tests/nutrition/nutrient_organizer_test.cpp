@@ -1,4 +1,5 @@
 #include "support/nutrient_organizer_fixture.h"
+#include "support/shipped_translation.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -235,6 +236,7 @@ TEST(NutrientOrganizerStartUp, ReadsTheUsersDecimals)
 TEST(NutrientOrganizerStartUp, AMissingFileAsksForInstallationAndLeavesTheOrganizerEmpty)
 {
     TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     TempDataRoot root;
     NutritionContext &nutrition = Nutrition();
     InitializeNutrientOrganizer(nutrition, root.path(), root.path());
@@ -249,6 +251,7 @@ TEST(NutrientOrganizerStartUp, AMissingFileAsksForInstallationAndLeavesTheOrgani
 TEST(NutrientOrganizerLoading, AnotherDocumentElementLoadsNothing)
 {
     TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     TempDataRoot root;
     const QString path = root.write("NutrientOrganizer.xml", "<NutrientInfo/>");
     TNutrientOrganizer organizer;

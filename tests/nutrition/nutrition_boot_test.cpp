@@ -2,6 +2,7 @@
 #include "nutrition/nutrition_context.h"
 #include "support/temp_data_root.h"
 #include "support/test_context.h"
+#include "support/shipped_translation.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -75,6 +76,7 @@ TEST(RequirementBoot, WithoutTheFileTheCatalogueStaysEmpty)
 TEST(RequirementBoot, AFileThatFailsToLoadClosesTheProgram)
 {
     TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     BootFolders folders;
     const QString path = folders.root.write(
         "resources/VandrelT3Requirements.xml",
@@ -88,7 +90,7 @@ TEST(RequirementBoot, AFileThatFailsToLoadClosesTheProgram)
     const QString &message = test.prompter.messages()[0];
     EXPECT_TRUE(message.startsWith("Error booting Requirementsystem\r\n")) << message.toStdString();
     EXPECT_TRUE(
-        message.contains("Duplicate requirement system NRC2007\r\nFileNotFoundTxt " + path + "\r\nProgram closes"))
+        message.contains("Duplicate requirement system NRC2007\r\nFile not found " + path + "\r\nProgram closes"))
         << message.toStdString();
     EXPECT_EQ(Nutrition().RequirementSystem.RequirementCount(), 0);
 }

@@ -1,5 +1,6 @@
 #include "nutrition/requirement_system.h"
 #include "support/test_context.h"
+#include "support/shipped_translation.h"
 
 #include <gtest/gtest.h>
 
@@ -182,6 +183,7 @@ TEST_P(RequirementFileFailure, EndsTheLoadAndKeepsTheCatalogue)
 {
     const FailureCase &c = GetParam();
     TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     T3RequirementSystem system;
     ASSERT_TRUE(
         system
@@ -224,6 +226,7 @@ TEST(RequirementSystem, AWrongDocumentElementIsToldAndLoadsNothing)
     for (const QByteArray &text : {QByteArray("<Requirements><Name>x</Name></Requirements>"), QByteArray(""),
                                    QByteArray("<?xml version=\"1.0\"?>")}) {
         TestContext test;
+        ASSERT_TRUE(UseShippedTranslation(test.context));
         T3RequirementSystem system;
         EXPECT_TRUE(system.LoadFromXMLText(text, "/data/VandrelT3Requirements.xml").ok);
         EXPECT_EQ(system.RequirementCount(), 0);

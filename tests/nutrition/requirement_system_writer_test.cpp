@@ -3,6 +3,7 @@
 #include "nutrition/requirement_system.h"
 #include "nutrition/vandrel_utilities.h"
 #include "support/test_context.h"
+#include "support/shipped_translation.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,6 +114,7 @@ TEST(RequirementSystemWriter, EquationsComeOutYoungToStallionOneForEachCategory)
 TEST(RequirementSystemWriter, SavedFileLoadsBackAsItWasAndTellsTheUser)
 {
     TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     QTemporaryDir folder;
     for (const QByteArray &source : {QByteArray(), EscapedCatalogue}) {
         T3RequirementSystem original;
@@ -142,6 +144,7 @@ TEST(RequirementSystemWriter, SavedFileLoadsBackAsItWasAndTellsTheUser)
 TEST(RequirementSystemWriter, FailedSaveIsToldAndReturned)
 {
     TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     T3RequirementSystem system(QStringLiteral("Empty"));
     const QString path = QStringLiteral("/nonexistent-folder/x/saved.xml");
     EXPECT_FALSE(system.SaveToXMLFile(path).ok);
@@ -235,6 +238,7 @@ TEST(RequirementMembers, EquationPairsListNutrientsAndTranslatedCategories)
 TEST(RequirementMembers, LoadFromXMLFileReadsOneSystemAndRefusesOtherFiles)
 {
     TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     QTemporaryDir folder;
     const QString good = folder.filePath(QStringLiteral("one.xml"));
     writeFile(good, R"(<RequirementSystem><Name>inra</Name><Nutrients>

@@ -10,6 +10,7 @@
 #include "nutrition/feed_system.h"
 #include "nutrition/shipped_collections.h"
 #include "support/scoped_locale.h"
+#include "support/shipped_translation.h"
 
 #include <cmath>
 #include <functional>
@@ -438,6 +439,7 @@ TEST_F(ShippedFeedsTest, TheFirstStartSeedsTheUsersFilesOnceAndNeverReplacesThem
 // a feed changed since (here by its name) is kept as it is. The start after that changes nothing.
 TEST_F(ShippedFeedsTest, AnEarlierVersionsWorkingCopyTakesTheNewerShippedFeedsAndKeepsAChangedOne)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     installShippedFiles();
     root.write(QStringLiteral("installed/resources/ShippedHistory.sha256"),
                shippedFile(QStringLiteral("ShippedHistory.sha256")));
@@ -490,6 +492,7 @@ TEST_F(ShippedFeedsTest, AnEarlierVersionsWorkingCopyTakesTheNewerShippedFeedsAn
 // the brands it holds stay.
 TEST_F(ShippedFeedsTest, AnEarlierBrandListGetsTheShippedBrandItLacks)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     installShippedFiles();
     root.write(QStringLiteral("installed/resources/ShippedHistory.sha256"),
                shippedFile(QStringLiteral("ShippedHistory.sha256")));

@@ -3,6 +3,7 @@
 #include "support/file_fault_injection.h"
 #include "support/temp_data_root.h"
 #include "support/test_context.h"
+#include "support/shipped_translation.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,6 +109,7 @@ TEST(UserRequirementSetup, WritesItsBootFile)
 TEST(UserRequirementSetup, AFailedSaveTellsTheUser)
 {
     TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     TempDataRoot root;
     ASSERT_TRUE(QDir().mkpath(root.filePath("UserRequirementSetup.xml"))); // a folder in the way
     T3UserRequirementSetup setup(root.path());
@@ -224,6 +226,7 @@ TEST(UserRequirementSetup, ANumberOutOfItsRangeIsToldAndTheRestIsRead)
 TEST(UserRequirementSetup, AFileWithoutASetupIsToldAndChangesNothing)
 {
     TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     TempDataRoot root;
     const QString other = root.filePath("other.xml");
     const QString damaged = root.filePath("damaged.xml");

@@ -6,6 +6,7 @@
 #include "support/shipped_translation.h"
 #include "support/temp_data_root.h"
 #include "support/test_context.h"
+#include "support/shipped_translation.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -282,6 +283,7 @@ TEST_F(UtilityBoot, WithoutTheUsersChoiceAnUnnamedSetIsNotTaken)
 
 TEST_F(UtilityBoot, WithoutAnySetNoneIsInUseAndFactorsCountOne)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     install("<Vandrel DataVersion=\"1\"><RequirementSystem><HorseRequirements><Item>"
             "<RequirementSystemName>Other</RequirementSystemName><RequirementSystemOrigin>1</RequirementSystemOrigin>"
             "</Item></HorseRequirements></RequirementSystem></Vandrel>");
@@ -298,6 +300,7 @@ TEST_F(UtilityBoot, WithoutAnySetNoneIsInUseAndFactorsCountOne)
 
 TEST_F(UtilityBoot, AMissingFileIsToldAndLeavesTheDocumentEmpty)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     InitializeVandrelUtilitiesObject(nutrition, resources(), "NRC-Safety");
     EXPECT_EQ(nutrition.VandrelUtilities.RequirementSystem().HorseRequirements().Count(), 0);
     EXPECT_EQ(nutrition.HorseRequirement.HorseRequirement(), nullptr);
