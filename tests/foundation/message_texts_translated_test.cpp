@@ -140,6 +140,8 @@ const KeptSentence KeptSentences[] = {
     {"nutrition/feed_analysis_import.cpp", "Dry matter", "an analysis name as the laboratory's files spell it"},
     {"nutrition/requirement_file.cpp", "No document element", "the XML reader's own text, compared"},
     {"nutrition/feed_analysis_import.cpp", "No document element", "the XML reader's own text, compared"},
+    {"horses/breeds.cpp", "Breed names: UK", "the breed list the translators correct by, never shown by the program"},
+    {"horses/breeds.cpp", "TBreeds report", "the breed statistics the translators check, never shown by the program"},
 };
 
 bool IsKept(const QString &file, const QString &text)

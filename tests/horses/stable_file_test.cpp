@@ -13,6 +13,7 @@
 
 #include "filled_stable.h"
 #include "stable_fakes.h"
+#include "support/shipped_translation.h"
 
 #include <QDir>
 #include <QFile>
@@ -250,6 +251,7 @@ TEST_F(StableFileTest, TheExportCarriesTheStableFeedListAndTheFeedsInUse)
 
 TEST_F(StableFileTest, AStableElementThatFailsPartWayKeepsWhatItReadAndNamesWhatItDropped)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     auto horse = FedHorse(QStringLiteral("Ann"), TAnimalCategory::acMaintenance, {{101, 2, 4}});
     TStable holder;
     holder.AddHorse(std::move(horse));
@@ -279,6 +281,7 @@ TEST_F(StableFileTest, AStableElementThatFailsPartWayKeepsWhatItReadAndNamesWhat
 // the stable's name; the other meals and the rest of the stable are read.
 TEST_F(StableFileTest, AMealTimeThatIsNoTimeOfDayIsRefused)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     for (const char *time : {"INF", "NaN", "1e308", "-1", "86400", "2147483647", "8,5", ""}) {
         SCOPED_TRACE(time);
         OperationResult result;
@@ -306,6 +309,7 @@ TEST_F(StableFileTest, AMealTimeThatIsNoTimeOfDayIsRefused)
 // it, and the rest is kept.
 TEST_F(StableFileTest, WhatCouldNotBeReadBelowTheStableIsNamed)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     struct Case
     {
         const char *name;

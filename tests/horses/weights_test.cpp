@@ -5,6 +5,8 @@
 
 #include "support/qt_test_printers.h"
 #include "test_calendar.h"
+#include "support/shipped_translation.h"
+#include "support/test_context.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +77,8 @@ TEST(Weights, EachAttributeIsReadOnItsOwn)
 // empty or zero), has no place in the log: it is left out and told, never kept as a weight of 1899.
 TEST(Weights, AWeightWithoutADayThatHasComeIsLeftOutAndTold)
 {
+    TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const FixedClock clock(QDateTime(QDate(2026, 3, 10), QTime(12, 0)));
     const struct
     {
