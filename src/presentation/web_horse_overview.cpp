@@ -183,10 +183,10 @@ QString TWebHorseInfoCollection::ReadOverview(const QByteArray &reply)
     if (error.error != QJsonParseError::NoError)
         return error.errorString();
     if (!document.isObject())
-        return QStringLiteral("The reply is no JSON object");
+        return TranslateKey("WebHorseReplyIsNoJsonObjectTxt");
     const QJsonValue horses = document.object().value(QLatin1String("horses"));
     if (!horses.isArray())
-        return QStringLiteral("The reply holds no list \"horses\"");
+        return TranslateKey("WebHorseReplyHoldsNoHorsesListTxt");
     for (const QJsonValue &element : horses.toArray()) {
         if (!element.isObject())
             continue;

@@ -4,6 +4,7 @@
 #include "foundation/web_service_settings.h"
 #include "foundation/web_service_urls.h"
 #include "support/test_context.h"
+#include "support/shipped_translation.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,7 @@ TEST(ServerRootChoiceTest, TheCloudHostIsRecognisedInAnyCase)
 TEST(ServerRootChoiceTest, AnAlternativeRootTakesTheWebHorseRequestsAndResetEmptiesIt)
 {
     TestContext context;
+    ASSERT_TRUE(UseShippedTranslation(context.context));
     WebServiceSettings &settings = ActiveWebService();
     settings.ServiceServerIndex = 0;
 
