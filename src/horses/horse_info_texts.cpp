@@ -287,9 +287,11 @@ QString GetRequirementRelevantInformation(const THorse &horse)
     if (!horse.ReproductionMonthKnown())
         text += horse.ReproductionDateProblem() + QStringLiteral(", ");
     else if (is(horse, acPregnant))
-        text += TranslateKey("RequirementInfoMonthPregnantTxt").arg(QString::number(horse.PregnancyMonth())) + QStringLiteral(", ");
+        text += TranslateKey("RequirementInfoMonthPregnantTxt").arg(QString::number(horse.PregnancyMonth()))
+            + QStringLiteral(", ");
     else if (is(horse, acLactating))
-        text += TranslateKey("RequirementInfoMonthLactatingTxt").arg(QString::number(horse.LactationMonth())) + QStringLiteral(", ");
+        text += TranslateKey("RequirementInfoMonthLactatingTxt").arg(QString::number(horse.LactationMonth()))
+            + QStringLiteral(", ");
     if (showsWork(horse))
         text += AdultTrainingDescription(horse) + QStringLiteral(", ");
     if (is(horse, acBreedingMale))

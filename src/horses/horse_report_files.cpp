@@ -250,8 +250,7 @@ OperationResult WriteHorseReportPicture(const THorse &horse, int infoFileNo, con
     QByteArray png;
     QBuffer buffer(&png);
     if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
-        return OperationResult::failure(
-            TranslateKey("NoPictureToSaveTxt").arg(HorseInfoFileName(horse, infoFileNo)));
+        return OperationResult::failure(TranslateKey("NoPictureToSaveTxt").arg(HorseInfoFileName(horse, infoFileNo)));
     return WriteReportBytes(horse, infoFileNo, png);
 }
 

@@ -274,9 +274,9 @@ OperationResult LoadFromFile(THorse &horse, const QString &fileName)
         return OperationResult::failure(document.errorMessage());
     const pugi::xml_node root = document.documentElement();
     if (!document.hasDocumentElement("Horse")) {
-        const QString message = root ? TranslateKey("HorseFileHasWrongDocumentElementTxt")
-                                           .arg(fileName, QString::fromUtf8(root.name()))
-                                     : TranslateKey("HorseFileCouldNotBeLoadedTxt").arg(fileName);
+        const QString message = root
+            ? TranslateKey("HorseFileHasWrongDocumentElementTxt").arg(fileName, QString::fromUtf8(root.name()))
+            : TranslateKey("HorseFileCouldNotBeLoadedTxt").arg(fileName);
         ShowClassicMessage(message);
         return OperationResult::failure(message);
     }

@@ -43,9 +43,8 @@ constexpr int NotReadPartsShown = 10;
 // all when there are more (a file of many damaged horses would give a line of every horse).
 QString NotReadMessage(const QString &stableName, const QStringList &dropped)
 {
-    const QString parts = dropped.size() <= NotReadPartsShown
-        ? dropped.join(QStringLiteral(", "))
-        : QString::number(dropped.size()) + QStringLiteral(": ")
+    const QString parts = dropped.size() <= NotReadPartsShown ? dropped.join(QStringLiteral(", "))
+                                                              : QString::number(dropped.size()) + QStringLiteral(": ")
             + dropped.first(NotReadPartsShown).join(QStringLiteral(", ")) + QStringLiteral(", ...");
     return TranslateKey("StableNotReadPartsTxt").arg(stableName, parts);
 }

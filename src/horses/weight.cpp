@@ -74,7 +74,8 @@ bool TWeight::LoadFromXMLNode(const pugi::xml_node &node, QStringList *problems)
     const TOutsideDate day = ReadOutsideUtf8Date(date.value(), TOutsideDateRule::PastDay);
     if (!day.Taken() || day.Date == NoDate) {
         if (problems)
-            *problems << (day.Taken() ? TranslateKey("WeighingDateNotSetTxt") : RefusedDateText(QStringLiteral("Date"), day));
+            *problems << (day.Taken() ? TranslateKey("WeighingDateNotSetTxt")
+                                      : RefusedDateText(QStringLiteral("Date"), day));
         return false;
     }
     Date = day.Date;

@@ -38,8 +38,7 @@ StorageTestResult TestStorageFolder(const QString &folder)
 {
     QTemporaryFile file(QDir(folder).filePath(QStringLiteral("VandrelStorageTest_XXXXXX.txt")));
     if (!file.open() || file.write(file.fileName().toUtf8() + "\r\n") < 0 || !file.flush()) {
-        return {false,
-                TranslateKey("ErrorFolderNotAvailableForInputTxt").arg(file.errorString())};
+        return {false, TranslateKey("ErrorFolderNotAvailableForInputTxt").arg(file.errorString())};
     }
     const QString name = file.fileName();
     file.close();

@@ -85,6 +85,5 @@ OperationResult ReportAndSaveSetup(T3UserRequirementSetup &setup, T3RequirementS
 
 QString SavedSetupMessage(const T3UserRequirementSetup &setup)
 {
-    return TranslateKey("UserRequirementSetupSavedToTxt")
-        .arg(setup.BootFileName(), setup.ReportUserRequirementSetup());
+    return TranslateKey("UserRequirementSetupSavedToTxt").arg(setup.BootFileName(), setup.ReportUserRequirementSetup());
 }

@@ -34,9 +34,9 @@ ProxySaveOutcome SaveProxyFields(const ProxyFields &fields)
     if (!context)
         return ProxySaveOutcome::Kept;
     if (ProxyFieldsUnchanged(fields, context->GProxyParams) && context->GUserProxyParams) {
-        if (YesNoDialog(TranslateKey("ProxyDefinitionsTxt"), TranslateKey("YouWillDeleteCurrentProxyDefinitionsTxt"),
-                        TranslateKey("ProxySettingsDeleteAreYouSureTxt")
-                            .arg(MaskedProxySettings(*context->GUserProxyParams)))
+        if (YesNoDialog(
+                TranslateKey("ProxyDefinitionsTxt"), TranslateKey("YouWillDeleteCurrentProxyDefinitionsTxt"),
+                TranslateKey("ProxySettingsDeleteAreYouSureTxt").arg(MaskedProxySettings(*context->GUserProxyParams)))
             != mrYes)
             return ProxySaveOutcome::Kept;
         context->SetUserProxyParams(nullptr);

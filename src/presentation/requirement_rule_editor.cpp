@@ -78,7 +78,8 @@ QString TestRequirementRuleText(const QString &rule, const QString &nutrient, co
     const std::optional<double> value = horse ? horse->EvaluateRequirementFormula(rule, nutrient) : std::nullopt;
     if (!value)
         return TranslateKey("RequirementRuleTestValueTxt").arg(QStringLiteral("--"));
-    return TranslateKey("RequirementRuleTestValueTxt").arg(FloatToFixedText(*value, 15, 3).rightJustified(8, QLatin1Char(' ')));
+    return TranslateKey("RequirementRuleTestValueTxt")
+        .arg(FloatToFixedText(*value, 15, 3).rightJustified(8, QLatin1Char(' ')));
 }
 
 QStringList TestAllRequirementRules(const TBehovsListe &list)

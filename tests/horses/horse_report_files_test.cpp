@@ -4,8 +4,8 @@
 #include "horses/horse_report_files.h"
 #include "horses/ration_graphics.h"
 #include "horses/requirement_report.h"
-#include "support/shipped_translation.h"
 #include "support/golden_file.h"
+#include "support/shipped_translation.h"
 
 #include "filled_stable.h"
 #include "report_folder_files.h"

@@ -14,8 +14,8 @@
 #include "horse_fakes.h"
 #include "horse_feeds.h"
 #include "support/qt_test_printers.h"
-#include "test_calendar.h"
 #include "support/shipped_translation.h"
+#include "test_calendar.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,9 +4,9 @@
 #include "support/scoped_locale.h"
 
 #include "support/qt_test_printers.h"
-#include "test_calendar.h"
 #include "support/shipped_translation.h"
 #include "support/test_context.h"
+#include "test_calendar.h"
 
 #include <gtest/gtest.h>
 

@@ -8,10 +8,10 @@
 #include "presentation/preferences_pages.h"
 #include "presentation/proxy_settings_rules.h"
 #include "presentation/user_breed_editor.h"
+#include "support/shipped_translation.h"
 #include "support/temp_data_root.h"
 #include "support/temp_known_folders.h"
 #include "support/test_context.h"
-#include "support/shipped_translation.h"
 
 #include <QDir>
 #include <QFile>

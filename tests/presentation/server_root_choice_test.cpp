@@ -3,8 +3,8 @@
 #include "foundation/http_client.h"
 #include "foundation/web_service_settings.h"
 #include "foundation/web_service_urls.h"
-#include "support/test_context.h"
 #include "support/shipped_translation.h"
+#include "support/test_context.h"
 
 #include <gtest/gtest.h>
 

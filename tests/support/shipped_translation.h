@@ -26,8 +26,7 @@ inline OperationResult UseShippedTranslation(AppContext &context)
 inline OperationResult UseShippedTexts(AppContext &context, const QList<const char *> &keys)
 {
     TLanguageOrganizer shipped;
-    const OperationResult loaded =
-        shipped.LoadFromJSonFile(ResourcePath(QStringLiteral("TranslationOrganizer.json")));
+    const OperationResult loaded = shipped.LoadFromJSonFile(ResourcePath(QStringLiteral("TranslationOrganizer.json")));
     if (!loaded)
         return loaded;
     if (!context.LanguageOrganizer)
