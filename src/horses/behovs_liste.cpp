@@ -2,6 +2,8 @@
 
 #include "horses/component_text_form.h"
 
+#include "foundation/translate_text.h"
+
 #include <limits>
 
 const QString TBehovsobj::ClassName = QStringLiteral("TBehovsobj");
@@ -26,13 +28,13 @@ public:
 
     void text(const QString &name, QString &field)
     {
-        if (const TComponentProperty *p = ofKind(name, TComponentProperty::String, QStringLiteral("a text")))
+        if (const TComponentProperty *p = ofKind(name, TComponentProperty::String, "StoredFormPropertyIsNotATextTxt"))
             field = p->Text;
     }
     void lines(const QString &name, QStringList &field)
     {
         if (const TComponentProperty *p =
-                ofKind(name, TComponentProperty::StringList, QStringLiteral("a list of texts")))
+                ofKind(name, TComponentProperty::StringList, "StoredFormPropertyIsNotAListOfTextsTxt"))
             field = p->Lines;
     }
     void number(const QString &name, double &field)
@@ -41,7 +43,7 @@ public:
         if (!p)
             return;
         if (!p->number())
-            return wrong(name, QStringLiteral("a number"));
+            return wrong(name, "StoredFormPropertyIsNotANumberTxt");
         field = *p->number();
     }
     void integer(const QString &name, int &field)
@@ -51,7 +53,7 @@ public:
             return;
         if (p->ValueKind != TComponentProperty::Integer || p->IntegerValue < std::numeric_limits<int>::min()
             || p->IntegerValue > std::numeric_limits<int>::max())
-            return wrong(name, QStringLiteral("a whole number"));
+            return wrong(name, "StoredFormPropertyIsNotAWholeNumberTxt");
         field = static_cast<int>(p->IntegerValue);
     }
 
@@ -60,20 +62,21 @@ public:
 
 private:
     // The property when the component has it with a value of that kind; none otherwise.
-    const TComponentProperty *ofKind(const QString &name, TComponentProperty::Kind kind, const QString &expected)
+    const TComponentProperty *ofKind(const QString &name, TComponentProperty::Kind kind, const char *refusalKey)
     {
         const TComponentProperty *p = m_component.property(name);
         if (p && p->ValueKind != kind) {
-            wrong(name, expected);
+            wrong(name, refusalKey);
             return nullptr;
         }
         return p;
     }
 
-    void wrong(const QString &name, const QString &expected)
+    // refusalKey: the key of the refusal, "%1: %2 is not ..." with the class and the property name.
+    void wrong(const QString &name, const char *refusalKey)
     {
         if (m_error.isEmpty())
-            m_error = m_component.ClassName + QStringLiteral(": ") + name + QStringLiteral(" is not ") + expected;
+            m_error = TranslateKey(refusalKey).arg(m_component.ClassName, name);
     }
 
     const TComponentText &m_component;
@@ -94,9 +97,10 @@ TComponentText itemComponent(const TBehovsobj &item)
 OperationResult itemFromComponent(const TComponentText &component, TBehovsobj &item)
 {
     if (component.ClassName != TBehovsobj::ClassName)
-        return OperationResult::failure(component.ClassName + QStringLiteral(" is no ") + TBehovsobj::ClassName);
+        return OperationResult::failure(
+            TranslateKey("StoredFormObjectIsNoClassTxt").arg(component.ClassName, TBehovsobj::ClassName));
     if (!component.Children.empty())
-        return OperationResult::failure(TBehovsobj::ClassName + QStringLiteral(" holds no objects"));
+        return OperationResult::failure(TranslateKey("StoredFormObjectHoldsNoObjectsTxt").arg(TBehovsobj::ClassName));
     PropertyReader reader(component);
     reader.lines(BehovsstrengerProperty, item.intBehovsStrenger);
     reader.integer(NutrientNoProperty, item.intNutrientNo);
@@ -108,7 +112,7 @@ OperationResult itemFromComponent(const TComponentText &component, TBehovsobj &i
 
 OperationResult failureIn(const QString &fileName, const OperationResult &result)
 {
-    return OperationResult::failure(fileName + QStringLiteral(": ") + result.message);
+    return OperationResult::failure(QStringLiteral("%1: %2").arg(fileName, result.message));
 }
 } // namespace
 
@@ -160,7 +164,7 @@ OperationResult TBehovsListe::LoadFromFile(const QString &fileName)
     reader.number(EndretDatoProperty, read.EndretDato);
     reader.integer(DyreartNrProperty, read.DyreartNr);
     if (!reader.error().isEmpty())
-        return OperationResult::failure(fileName + QStringLiteral(": ") + reader.error());
+        return OperationResult::failure(QStringLiteral("%1: %2").arg(fileName, reader.error()));
     for (const TComponentText &child : component->Children) {
         TBehovsobj item;
         if (OperationResult result = itemFromComponent(child, item); !result)

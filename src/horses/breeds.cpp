@@ -17,8 +17,8 @@
 namespace {
 OperationResult damagedAliases(const QString &source, int count)
 {
-    return OperationResult::failure(source + QStringLiteral(": ") + QString::number(count)
-                                    + QStringLiteral(" breed(s) with an unreadable or repeated alias country"));
+    return OperationResult::failure(
+        TranslateKey("BreedsWithUnreadableOrRepeatedAliasCountryTxt").arg(source, QString::number(count)));
 }
 } // namespace
 
@@ -235,7 +235,7 @@ OperationResult TBreeds::LoadFromXMLFile(const QString &fileName)
     if (!document.loadFile(fileName))
         return OperationResult::failure(fileName + QStringLiteral(": ") + document.errorMessage());
     if (!document.hasDocumentElement("Breeds"))
-        return OperationResult::failure(fileName + QStringLiteral(": the document element is not Breeds"));
+        return OperationResult::failure(TranslateKey("BreedsFileDocumentElementIsNotBreedsTxt").arg(fileName));
     const OperationResult result = LoadFromXMLNode(document.documentElement());
     return result ? result : OperationResult::failure(fileName + QStringLiteral(": ") + result.message);
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/line_end.h"
 #include "foundation/text_file.h"
+#include "foundation/translate_text.h"
 
 #include "foundation/decimal_digits.h"
 
@@ -215,7 +216,7 @@ public:
             return std::nullopt;
         skipBlanks();
         if (m_pos < m_text.size())
-            return fail(QStringLiteral("text after \"end\""));
+            return fail(TranslateKey("StoredFormTextAfterEndTxt"));
         return component;
     }
 
@@ -227,17 +228,17 @@ private:
     {
         TComponentText component;
         if (!keyword(QStringLiteral("object")))
-            return fail(QStringLiteral("\"object\" expected"));
+            return fail(TranslateKey("StoredFormObjectExpectedTxt"));
         if (depth > MaxComponentNesting)
-            return fail(QStringLiteral("objects nested too deeply"));
+            return fail(TranslateKey("StoredFormObjectsNestedTooDeeplyTxt"));
         const QString first = identifier();
         if (first.isEmpty())
-            return fail(QStringLiteral("class name expected"));
+            return fail(TranslateKey("StoredFormClassNameExpectedTxt"));
         if (symbol(QLatin1Char(':'))) {
             component.ObjectName = first;
             component.ClassName = identifier();
             if (component.ClassName.isEmpty())
-                return fail(QStringLiteral("class name expected"));
+                return fail(TranslateKey("StoredFormClassNameExpectedTxt"));
         } else {
             component.ClassName = first;
         }
@@ -269,7 +270,7 @@ private:
     std::nullopt_t fail(const QString &why)
     {
         if (m_error.isEmpty())
-            m_error = why + QStringLiteral(" at line ") + QString::number(lineAt(m_pos));
+            m_error = TranslateKey("StoredFormFaultAtLineTxt").arg(why, QString::number(lineAt(m_pos)));
         return std::nullopt;
     }
 
@@ -332,9 +333,9 @@ private:
         TComponentProperty p;
         p.Name = identifier();
         if (p.Name.isEmpty())
-            return fail(QStringLiteral("property name or \"end\" expected"));
+            return fail(TranslateKey("StoredFormPropertyNameOrEndExpectedTxt"));
         if (!symbol(QLatin1Char('=')))
-            return fail(QStringLiteral("\"=\" expected"));
+            return fail(TranslateKey("StoredFormEqualsSignExpectedTxt"));
         const QChar c = peek();
         if (c == QLatin1Char('\'') || c == QLatin1Char('#')) {
             p.ValueKind = TComponentProperty::String;
@@ -353,7 +354,7 @@ private:
         p.ValueKind = TComponentProperty::Identifier;
         p.Text = identifier();
         if (p.Text.isEmpty())
-            return fail(QStringLiteral("value expected"));
+            return fail(TranslateKey("StoredFormValueExpectedTxt"));
         return p;
     }
 
@@ -382,7 +383,7 @@ private:
             p.IntegerValue = token.toLongLong(&ok);
         }
         if (!ok)
-            return fail(QStringLiteral("\"") + token + QStringLiteral("\" is no number"));
+            return fail(TranslateKey("StoredFormTokenIsNoNumberTxt").arg(token));
         return p;
     }
 
@@ -403,7 +404,7 @@ private:
                 return true;
             const QChar next = peek();
             if (next != QLatin1Char('\'') && next != QLatin1Char('#'))
-                return failed(QStringLiteral("text expected after \"+\""));
+                return failed(TranslateKey("StoredFormTextExpectedAfterPlusTxt"));
         }
     }
 
@@ -414,7 +415,7 @@ private:
         while (!symbol(QLatin1Char(')'))) {
             const QChar next = peek();
             if (next != QLatin1Char('\'') && next != QLatin1Char('#'))
-                return fail(QStringLiteral("text or \")\" expected in list"));
+                return fail(TranslateKey("StoredFormTextOrParenthesisExpectedInListTxt"));
             QString line;
             if (!text(line))
                 return std::nullopt;
@@ -445,7 +446,7 @@ private:
         ++m_pos;
         for (;;) {
             if (m_pos >= m_text.size() || m_text.at(m_pos) == QLatin1Char('\n'))
-                return failed(QStringLiteral("unterminated text"));
+                return failed(TranslateKey("StoredFormUnterminatedTextTxt"));
             const QChar c = m_text.at(m_pos++);
             if (c != QLatin1Char('\'')) {
                 text += c;
@@ -467,7 +468,7 @@ private:
         bool ok = false;
         const uint code = m_text.mid(start, m_pos - start).toUInt(&ok);
         if (!ok || code > 0xFFFF)
-            return failed(QStringLiteral("character code expected after \"#\""));
+            return failed(TranslateKey("StoredFormCharacterCodeExpectedAfterHashTxt"));
         text += QChar(static_cast<char16_t>(code));
         return true;
     }
@@ -478,18 +479,18 @@ private:
         QByteArray hex;
         for (;;) {
             if (m_pos >= m_text.size())
-                return fail(QStringLiteral("\"}\" expected"));
+                return fail(TranslateKey("StoredFormClosingBraceExpectedTxt"));
             const QChar c = m_text.at(m_pos++);
             if (c == QLatin1Char('}'))
                 break;
             if (c.isSpace())
                 continue;
             if (!isHexDigit(c))
-                return fail(QStringLiteral("hexadecimal digit expected"));
+                return fail(TranslateKey("StoredFormHexadecimalDigitExpectedTxt"));
             hex += static_cast<char>(c.unicode());
         }
         if (hex.size() % 2 != 0)
-            return fail(QStringLiteral("odd number of hexadecimal digits"));
+            return fail(TranslateKey("StoredFormOddNumberOfHexadecimalDigitsTxt"));
         p.Bytes = QByteArray::fromHex(hex);
         return p;
     }
@@ -522,11 +523,11 @@ std::optional<TComponentText> LoadComponentFile(const QString &fileName, const Q
         return std::nullopt;
     std::optional<TComponentText> component = ComponentFromText(*text, &error);
     if (!component) {
-        error = fileName + QStringLiteral(": ") + error;
+        error = QStringLiteral("%1: %2").arg(fileName, error);
         return std::nullopt;
     }
     if (component->ClassName != className) {
-        error = fileName + QStringLiteral(": ") + component->ClassName + QStringLiteral(" is no ") + className;
+        error = TranslateKey("StoredFormFileHoldsOtherClassTxt").arg(fileName, component->ClassName, className);
         return std::nullopt;
     }
     return component;

@@ -1,5 +1,7 @@
 #include "horses/horse_collection.h"
 
+#include "foundation/translate_text.h"
+
 #include "foundation/xml_line_writer.h"
 #include "foundation/xml_text.h"
 #include "horses/horse.h"
@@ -177,15 +179,13 @@ int THorseCollection::LoadFromXMLNode(const pugi::xml_node &horseCollectionNode,
         auto horse = THorse::Create();
         const bool whole = ::LoadFromXMLNode(*horse, node);
         if (!whole && unread)
-            *unread << QStringLiteral("Horse ") + horse->HorseName;
+            *unread << TranslateKey("HorseOfCollectionNotReadInFullTxt").arg(horse->HorseName);
         if (AddHorse(std::move(horse)) >= 0)
             ++read;
     }
     if (leftOut > 0 && unread)
-        *unread << QStringLiteral("%1 of %2 horses (a stable holds at most %3)")
-                       .arg(leftOut)
-                       .arg(read + leftOut)
-                       .arg(KeyCount);
+        *unread << TranslateKey("HorsesLeftOutOfFullStableTxt")
+                       .arg(QString::number(leftOut), QString::number(read + leftOut), QString::number(KeyCount));
     return read;
 }
 

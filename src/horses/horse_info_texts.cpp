@@ -281,20 +281,23 @@ QString GetRequirementRelevantInformation(const THorse &horse)
     if (is(horse, acYoung) || is(horse, acTraining))
         text += SexDescription(horse) + QStringLiteral(", ");
     text += AgeDescription(horse) + QStringLiteral(", ") + BloodTypeDescription(horse) + QStringLiteral(", ")
-        + BreedInfo(horse) + QStringLiteral(", BW ") + FormatFloatPadded(horse.GetLastBW(), 4, 0).trimmed()
-        + QStringLiteral(" kg, ");
+        + BreedInfo(horse) + QStringLiteral(", ")
+        + TranslateKey("RequirementInfoBodyWeightKgTxt").arg(FormatFloatPadded(horse.GetLastBW(), 4, 0).trimmed())
+        + QStringLiteral(", ");
     if (!horse.ReproductionMonthKnown())
         text += horse.ReproductionDateProblem() + QStringLiteral(", ");
     else if (is(horse, acPregnant))
-        text += QString::number(horse.PregnancyMonth()) + QStringLiteral(". month pregnant, ");
+        text += TranslateKey("RequirementInfoMonthPregnantTxt").arg(QString::number(horse.PregnancyMonth()))
+            + QStringLiteral(", ");
     else if (is(horse, acLactating))
-        text += QString::number(horse.LactationMonth()) + QStringLiteral(". month lactating, ");
+        text += TranslateKey("RequirementInfoMonthLactatingTxt").arg(QString::number(horse.LactationMonth()))
+            + QStringLiteral(", ");
     if (showsWork(horse))
         text += AdultTrainingDescription(horse) + QStringLiteral(", ");
     if (is(horse, acBreedingMale))
-        text += QStringLiteral("in service, ");
+        text += TranslateKey("RequirementInfoStallionInServiceTxt") + QStringLiteral(", ");
     if (hasActiveEnergyBonus(horse))
-        text += QStringLiteral("+10% energy");
+        text += TranslateKey("RequirementInfoActiveEnergyBonusTxt");
     return text;
 }
 

@@ -1,5 +1,7 @@
 #include "horses/horse_picture_exchange.h"
 
+#include "foundation/translate_text.h"
+
 #include "foundation/base64_text.h"
 #include "foundation/file_names.h"
 #include "foundation/preferences.h"
@@ -31,7 +33,7 @@ QString FreePictureName(const QString &folder, const QString &wanted, const QByt
 OperationResult StorePictureBytes(const QString &folder, const QString &wanted, const QByteArray &bytes, QString &name)
 {
     if (bytes.isEmpty() || QImage::fromData(bytes).isNull())
-        return OperationResult::failure(QStringLiteral("no picture"));
+        return OperationResult::failure(TranslateKey("NoPictureTxt"));
     name = FreePictureName(folder, wanted, bytes);
     if (QFileInfo::exists(folder + name))
         return OperationResult::success();

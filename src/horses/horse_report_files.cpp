@@ -80,8 +80,7 @@ bool IsTypeTextOf(int number, const QString &typeText)
 
 OperationResult NoReportFolder(const THorse &horse)
 {
-    return OperationResult::failure(
-        horse.HorseName + QStringLiteral(": the horse belongs to no stable, so its reports have no folder"));
+    return OperationResult::failure(TranslateKey("HorseHasNoStableSoReportsHaveNoFolderTxt").arg(horse.HorseName));
 }
 
 } // namespace
@@ -223,8 +222,8 @@ OperationResult DeleteReports(const THorse &horse)
             failed << file;
     if (failed.isEmpty())
         return OperationResult::success();
-    return OperationResult::failure(QStringLiteral("Could not delete the report files:\r\n")
-                                    + failed.join(QStringLiteral("\r\n")));
+    return OperationResult::failure(
+        TranslateKey("CouldNotDeleteReportFilesTxt").arg(failed.join(QStringLiteral("\r\n"))));
 }
 
 namespace {
@@ -236,7 +235,7 @@ OperationResult WriteReportBytes(const THorse &horse, int infoFileNo, const QByt
     if (path.isEmpty())
         return NoReportFolder(horse);
     if (!IsPathInsideFolder(path, TPreferences::UserReportsFolder()))
-        return OperationResult::failure(path + QStringLiteral(": not inside the reports folder"));
+        return OperationResult::failure(TranslateKey("FileNotInsideReportsFolderTxt").arg(path));
     return SaveBytesToFile(path, bytes);
 }
 } // namespace
@@ -251,7 +250,7 @@ OperationResult WriteHorseReportPicture(const THorse &horse, int infoFileNo, con
     QByteArray png;
     QBuffer buffer(&png);
     if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
-        return OperationResult::failure(HorseInfoFileName(horse, infoFileNo) + QStringLiteral(": no picture to save"));
+        return OperationResult::failure(TranslateKey("NoPictureToSaveTxt").arg(HorseInfoFileName(horse, infoFileNo)));
     return WriteReportBytes(horse, infoFileNo, png);
 }
 
@@ -271,8 +270,8 @@ OperationResult RenameHorseReportNamePart(const QString &folder, const QString &
     }
     if (failed.isEmpty())
         return OperationResult::success();
-    return OperationResult::failure(QStringLiteral("Could not rename the report files:\r\n")
-                                    + failed.join(QStringLiteral("\r\n")));
+    return OperationResult::failure(
+        TranslateKey("CouldNotRenameReportFilesTxt").arg(failed.join(QStringLiteral("\r\n"))));
 }
 
 OperationResult RenameHorseReports(const THorse &horse, const QString &oldHorseName)

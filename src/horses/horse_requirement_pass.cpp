@@ -3,6 +3,8 @@
 // optimum factor of the requirement set in use.
 #include "horses/horse_requirement_pass.h"
 
+#include "foundation/translate_text.h"
+
 #include "foundation/message_dialogs.h"
 #include "horses/cbv_requirements.h"
 #include "horses/gfe2014_requirements.h"
@@ -239,7 +241,7 @@ const T3Requirement *THorseRequirementPass::UsableRequirement() const
     if (m_nutrition.RequirementSystem.RequirementCount() == 0) {
         if (!m_nutrition.NoRequirementSystemTold) {
             m_nutrition.NoRequirementSystemTold = true;
-            ShowClassicMessage(QStringLiteral("No requirementsystem selected"));
+            ShowClassicMessage(TranslateKey("NoRequirementSystemSelectedTxt"));
         }
         return nullptr;
     }

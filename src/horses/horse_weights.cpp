@@ -2,6 +2,8 @@
 // the growth curves.
 #include "horses/horse.h"
 
+#include "foundation/translate_text.h"
+
 #include "foundation/message_dialogs.h"
 #include "foundation/number_text.h"
 #include "foundation/round_half_even.h"
@@ -72,8 +74,7 @@ QString THorse::HorseBreedAdultBodyWeightText() const
 double THorse::BreedAdultWeightForSex(const TBreed *breed, TSex sex)
 {
     if (!breed) {
-        ShowClassicMessage(QStringLiteral("Error: Breed undefined. Expected adult weight arbitrarily set to 500 kg\r\n"
-                                          "Define breed or give your own weight in Young horse definition window"));
+        ShowClassicMessage(TranslateKey("BreedUndefinedAdultWeightSetTo500KgTxt"));
         return DefaultAdultWeight;
     }
     return breed->GetAdultWeight(sex);

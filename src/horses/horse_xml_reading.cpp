@@ -66,7 +66,7 @@ bool hasChildElements(const pugi::xml_node &node)
 
 QString missingElement(const char *element)
 {
-    return QStringLiteral("missing element ") + QLatin1String(element);
+    return TranslateKey("MissingXmlElementTxt").arg(QLatin1String(element));
 }
 
 // A date the element must hold, read as every date from outside by the rule; a missing or refused
@@ -274,9 +274,9 @@ OperationResult LoadFromFile(THorse &horse, const QString &fileName)
         return OperationResult::failure(document.errorMessage());
     const pugi::xml_node root = document.documentElement();
     if (!document.hasDocumentElement("Horse")) {
-        const QString message = QStringLiteral("Error in ") + fileName + u'\r'
-            + (root ? QStringLiteral("Wrong DocumentElement ") + QString::fromUtf8(root.name())
-                    : QStringLiteral("Could not load Horse xml-file"));
+        const QString message = root
+            ? TranslateKey("HorseFileHasWrongDocumentElementTxt").arg(fileName, QString::fromUtf8(root.name()))
+            : TranslateKey("HorseFileCouldNotBeLoadedTxt").arg(fileName);
         ShowClassicMessage(message);
         return OperationResult::failure(message);
     }
@@ -331,8 +331,7 @@ void TransferValuesToClonedHorse(const THorse &source, THorse &target)
     HorseAsXML(source, lines, 2);
     XmlDocument document;
     if (!document.loadText(lines.join(CRLF).toUtf8()) || !document.hasDocumentElement("Horse")) {
-        ShowClassicMessage(target.HorseName + CRLF + QStringLiteral("Could not transfer data from ")
-                           + source.HorseName);
+        ShowClassicMessage(TranslateKey("CouldNotTransferHorseDataTxt").arg(target.HorseName, source.HorseName));
         return;
     }
     LoadFromXMLNode(target, document.documentElement());

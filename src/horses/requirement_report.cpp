@@ -42,9 +42,7 @@ QStringList requirementListNutrients()
     if (schemas.HasSchema(RequirementListSchema)) {
         schemas.GetNutrientSchema(RequirementListSchema).GetNutrientSequence(nutrients);
     } else {
-        ShowClassicMessage(QStringLiteral("Please restart Vandrel with internet connection\r\n"
-                                          "An updated version of NutrientOrganizer.xml will be downloaded\r\n"
-                                          "Error: NutrientSchema \"Reqirementlist\" is missing"));
+        ShowClassicMessage(TranslateKey("RequirementListSchemaMissingRestartOnlineTxt"));
     }
     return nutrients;
 }

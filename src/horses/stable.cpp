@@ -24,8 +24,8 @@
 #include <map>
 
 namespace {
-const QString CouldNotCreateHorse = QStringLiteral("Could not create a new horse..");
-const QString CouldNotCopyHorse = QStringLiteral("Could not create a horse copy..");
+constexpr const char *CouldNotCreateHorse = "CouldNotCreateNewHorseTxt";
+constexpr const char *CouldNotCopyHorse = "CouldNotCreateHorseCopyTxt";
 // The renamings the message after reading names; more are only counted.
 constexpr int RenamedHorsesShown = 10;
 
@@ -298,7 +298,7 @@ void TStable::ShowAddedHorse(THorse &horse, bool placeInNameOrder)
 OperationResult TStable::CreateNewHorse()
 {
     if (!Services.Horses)
-        return OperationResult::failure(CouldNotCreateHorse);
+        return OperationResult::failure(TranslateKey(CouldNotCreateHorse));
     try {
         // The horse the wizard fills knows its stable (meal hours, breed choice, name check) but
         // is none of its horses before the user finishes it.
@@ -313,7 +313,7 @@ OperationResult TStable::CreateNewHorse()
             return OperationResult::success();
         THorse *horse = AdoptHorse(std::move(made));
         if (!horse)
-            return OperationResult::failure(CouldNotCreateHorse);
+            return OperationResult::failure(TranslateKey(CouldNotCreateHorse));
         if (FQuickFeedList && horse->FeedList()) {
             FQuickFeedList->SelectAllFeeds();
             horse->FeedList()->TransferSelectedFeedInfos(*FQuickFeedList);
@@ -330,7 +330,7 @@ OperationResult TStable::CreateNewHorse()
         horse->ShowfrmHorseInfo(*Services.Horses, Services.Windows);
         return OperationResult::success();
     } catch (const std::exception &) {
-        return OperationResult::failure(CouldNotCreateHorse);
+        return OperationResult::failure(TranslateKey(CouldNotCreateHorse));
     }
 }
 
@@ -346,7 +346,7 @@ THorse *TStable::OpprettKopiHest(const THorse &orgHest, OperationResult *result)
         THorse *horse = AdoptHorse(std::move(copy));
         if (!horse) {
             if (result)
-                *result = OperationResult::failure(CouldNotCopyHorse);
+                *result = OperationResult::failure(TranslateKey(CouldNotCopyHorse));
             return nullptr;
         }
         ShowAddedHorse(*horse, false);
@@ -358,7 +358,7 @@ THorse *TStable::OpprettKopiHest(const THorse &orgHest, OperationResult *result)
         return horse;
     } catch (const std::exception &) {
         if (result)
-            *result = OperationResult::failure(CouldNotCopyHorse);
+            *result = OperationResult::failure(TranslateKey(CouldNotCopyHorse));
         return nullptr;
     }
 }
@@ -379,7 +379,7 @@ OperationResult TStable::ImportHorse(const QString &fileName, THorse **imported)
     }
     THorse *added = AdoptHorse(std::move(horse));
     if (!added)
-        return OperationResult::failure(CouldNotCreateHorse);
+        return OperationResult::failure(TranslateKey(CouldNotCreateHorse));
     // The file of an archived horse brings it into the archive, which the tree does not show.
     if (!added->IsArchived() && Services.Tree && Services.Tree->HasStableNode(*this))
         Services.Tree->AddHorseNode(*this, *added, StableHorseIcon20Pix(*added));

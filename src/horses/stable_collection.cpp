@@ -84,10 +84,10 @@ OperationResult TStableCollection::LoadFromExportFile(const QString &fileName)
 {
     XmlDocument document;
     if (!document.loadFile(fileName))
-        return OperationResult::failure(QStringLiteral("Could not load StableExportCollection\r\n") + fileName
-                                        + QStringLiteral("\r\n\r\n") + document.errorMessage());
+        return OperationResult::failure(
+            TranslateKey("CouldNotLoadStableExportCollectionBecauseTxt").arg(fileName, document.errorMessage()));
     if (!document.hasDocumentElement("StableExportCollection"))
-        return OperationResult::failure(QStringLiteral("Could not load StableExportCollection\r\n") + fileName);
+        return OperationResult::failure(TranslateKey("CouldNotLoadStableExportCollectionTxt").arg(fileName));
     QStringList dropped;
     for (pugi::xml_node node = document.documentElement().child("Stable"); node; node = node.next_sibling("Stable")) {
         auto stable = std::make_unique<TStable>();
@@ -102,8 +102,8 @@ OperationResult TStableCollection::LoadFromExportFile(const QString &fileName)
         m_stables.push_back(std::move(stable));
     }
     if (!dropped.isEmpty())
-        return OperationResult::failure(QStringLiteral("Could not load StableExportCollection\r\n") + fileName
-                                        + QStringLiteral("\r\n\r\n") + dropped.join(QStringLiteral("\r\n")));
+        return OperationResult::failure(TranslateKey("CouldNotLoadStableExportCollectionBecauseTxt")
+                                            .arg(fileName, dropped.join(QStringLiteral("\r\n"))));
     return OperationResult::success();
 }
 

@@ -43,11 +43,10 @@ constexpr int NotReadPartsShown = 10;
 // all when there are more (a file of many damaged horses would give a line of every horse).
 QString NotReadMessage(const QString &stableName, const QStringList &dropped)
 {
-    QString message = QStringLiteral("Stable ") + stableName + QStringLiteral(": not read: ");
-    if (dropped.size() <= NotReadPartsShown)
-        return message + dropped.join(QStringLiteral(", "));
-    return message + QString::number(dropped.size()) + QStringLiteral(": ")
-        + dropped.first(NotReadPartsShown).join(QStringLiteral(", ")) + QStringLiteral(", ...");
+    const QString parts = dropped.size() <= NotReadPartsShown ? dropped.join(QStringLiteral(", "))
+                                                              : QString::number(dropped.size()) + QStringLiteral(": ")
+            + dropped.first(NotReadPartsShown).join(QStringLiteral(", ")) + QStringLiteral(", ...");
+    return TranslateKey("StableNotReadPartsTxt").arg(stableName, parts);
 }
 
 QString SavedMessage(const QString &stableName, const QString &fileName)

@@ -1,6 +1,8 @@
 // The semicolon-separated nutrient overview of a stable's horses.
 #include "horses/stable.h"
 
+#include "foundation/translate_text.h"
+
 #include "foundation/horse_enumeration_display.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/number_text.h"
@@ -91,16 +93,13 @@ QStringList TStable::NutrientOverviewLines() const
 OperationResult TStable::HorsesNutrientExcretion()
 {
     const QString count = QString::number(ActiveHorseCount());
-    ShowClassicMessage(QStringLiteral("Creating nutrient overview for horses in stable ") + FStableName
-                       + QStringLiteral("\r\n\r\nNutrient intake and requirement for ") + count
-                       + QStringLiteral(" horses"));
+    ShowClassicMessage(TranslateKey("CreatingStableNutrientOverviewTxt").arg(FStableName, count));
     const QString fileName = NutrientOverviewFileName();
     const QStringList lines = NutrientOverviewLines();
     const OperationResult saved =
         lines.isEmpty() ? SaveBytesToFile(fileName, QByteArray()) : SaveTextLines(fileName, lines);
     if (saved)
-        ShowClassicMessage(QStringLiteral("Saved data to: \r\n") + fileName + QStringLiteral("\r\n") + count
-                           + QStringLiteral(" horses"));
+        ShowClassicMessage(TranslateKey("StableNutrientOverviewSavedTxt").arg(fileName, count));
     else
         ShowClassicMessage(saved.message);
     return saved;

@@ -243,18 +243,17 @@ void TStable::DeleteHorseReportFiles(const QString &horseName)
 bool TStable::MoveReportFolder(const QString &oldFolder, const QString &newFolder) const
 {
     const auto tell = [&](const QString &why) {
-        ShowClassicMessage(TranslateText(QStringLiteral("ErrorTxt"))
-                           + QStringLiteral(" Could not move reports from folder") + CRLF + oldFolder + CRLF + why);
+        ShowClassicMessage(TranslateKey("ErrorCouldNotMoveReportsFromFolderTxt").arg(oldFolder, why));
         return false;
     };
     if (!StrictlyInsideReports(oldFolder) || !StrictlyInsideReports(newFolder))
-        return tell(QStringLiteral("The folder is not inside the reports folder"));
+        return tell(TranslateKey("FolderIsNotInsideReportsFolderTxt"));
     QDir old(oldFolder);
     if (!old.exists())
         return true;
     if (!QDir(newFolder).exists()) {
         const OperationResult renamed = MoveFileAside(QDir::cleanPath(oldFolder), QDir::cleanPath(newFolder));
-        return renamed ? true : tell(QStringLiteral("Renaming failed") + CRLF + renamed.message);
+        return renamed ? true : tell(TranslateKey("ReportFolderRenamingFailedTxt").arg(renamed.message));
     }
     // The new folder holds reports already (another stable's, or ones left behind): every report
     // joins them under a free name, in one rename each, and all of them or none.
@@ -264,8 +263,7 @@ bool TStable::MoveReportFolder(const QString &oldFolder, const QString &newFolde
     const OperationResult moved = MoveFilesAside(
         files, [&](const QString &file) { return NumberedFreeFileName(newFolder, QFileInfo(file).fileName()); });
     if (!moved)
-        return tell(QStringLiteral("The reports could not be moved; they all stay in the old folder") + CRLF
-                    + moved.message);
+        return tell(TranslateKey("ReportsCouldNotBeMovedStayInOldFolderTxt").arg(moved.message));
     old.rmdir(QDir::cleanPath(oldFolder));
     return true;
 }
@@ -309,8 +307,7 @@ void TStable::RenameStableReportFiles(const QString &folder, const QString &oldT
             failed << name;
     }
     if (!failed.isEmpty())
-        ShowClassicMessage(TranslateText(QStringLiteral("ErrorTxt"))
-                           + QStringLiteral(" Could not rename stable reports") + failed.join(CRLF));
+        ShowClassicMessage(TranslateKey("ErrorCouldNotRenameStableReportsTxt").arg(failed.join(CRLF)));
 }
 
 // The pages.

@@ -1,5 +1,7 @@
 #include "horses/treatment_descriptors_organizer.h"
 
+#include "foundation/translate_text.h"
+
 #include "foundation/file_keeping.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/preferences.h"
@@ -192,16 +194,14 @@ OperationResult TTreatmentDescriptorsOrganizer::SaveToXMLFile(const QString &fil
 {
     const QString target = QFileInfo(fileName).absoluteFilePath();
     if (FFailedFileNames.contains(target) && QFileInfo::exists(target))
-        return OperationResult::failure(fileName
-                                        + QStringLiteral(": not saved, because the file could not be read in full "
-                                                         "and would be lost"));
+        return OperationResult::failure(TranslateKey("TreatmentNamesFileNotSavedAsNotReadInFullTxt").arg(fileName));
     return SaveTextLines(fileName, AsXML(0));
 }
 
 OperationResult TTreatmentDescriptorsOrganizer::LoadfromXMLFile(const QString &fileName)
 {
     if (!QFileInfo::exists(fileName))
-        return OperationResult::failure(fileName + QStringLiteral(": the file does not exist"));
+        return OperationResult::failure(TranslateKey("TreatmentNamesFileDoesNotExistTxt").arg(fileName));
     bool parsed = true;
     const OperationResult read = ReadXMLFile(fileName, &parsed);
     if (!parsed) {
@@ -215,7 +215,7 @@ OperationResult TTreatmentDescriptorsOrganizer::LoadfromXMLFile(const QString &f
 OperationResult TTreatmentDescriptorsOrganizer::ReadXMLFile(const QString &fileName, bool *parsed)
 {
     if (!QFileInfo::exists(fileName))
-        return OperationResult::failure(fileName + QStringLiteral(": the file does not exist"));
+        return OperationResult::failure(TranslateKey("TreatmentNamesFileDoesNotExistTxt").arg(fileName));
     const auto notReadInFull = [this, &fileName](const QString &why) {
         FFailedFileNames << QFileInfo(fileName).absoluteFilePath();
         return OperationResult::failure(why);
@@ -227,7 +227,7 @@ OperationResult TTreatmentDescriptorsOrganizer::ReadXMLFile(const QString &fileN
         return notReadInFull(document.errorMessage());
     }
     if (!document.hasDocumentElement("Treatments"))
-        return notReadInFull(fileName + QStringLiteral(": the document element is not Treatments"));
+        return notReadInFull(TranslateKey("TreatmentNamesFileDocumentElementIsNotTreatmentsTxt").arg(fileName));
     const int active = FActiveCountry;
     bool complete = true;
     for (const pugi::xml_node &country : document.documentElement().children())
@@ -235,7 +235,7 @@ OperationResult TTreatmentDescriptorsOrganizer::ReadXMLFile(const QString &fileN
             complete = false;
     FActiveCountry = active;
     if (!complete)
-        return notReadInFull(fileName + QStringLiteral(": a country without a readable id was skipped"));
+        return notReadInFull(TranslateKey("TreatmentNamesFileCountryWithoutReadableIdSkippedTxt").arg(fileName));
     return OperationResult::success();
 }
 
@@ -296,10 +296,8 @@ void SetOutOfDateFileAside(const QString &file, const QString &why)
 {
     const QString aside = DatedFreeFileName(file, QStringLiteral("_OutOfDate"));
     const OperationResult moved = MoveFileAside(file, aside);
-    ShowClassicMessage(why + QStringLiteral("\r\n")
-                       + (moved ? QStringLiteral("The file is kept as:\r\n") + aside
-                                : QStringLiteral("The file could not be moved (") + moved.message
-                                  + QStringLiteral(") and lies still in:\r\n") + file));
+    ShowClassicMessage(moved ? TranslateKey("OutOfDateFileKeptAsTxt").arg(why, aside)
+                             : TranslateKey("OutOfDateFileCouldNotBeMovedTxt").arg(why, moved.message, file));
 }
 
 // Why the temporary file left by an earlier run is not taken (empty when it is): it must be read
@@ -315,11 +313,11 @@ TTemporaryFileRefusal TemporaryFileRefusal(const QString &temporary, const std::
                                            TTreatmentDescriptorsOrganizer &names)
 {
     if (saved && QFileInfo(temporary).lastModified() <= *saved)
-        return {temporary + QStringLiteral(": older than the saved treatment names, which are kept."), false};
+        return {TranslateKey("TemporaryTreatmentNamesOlderThanSavedTxt").arg(temporary), false};
     if (const OperationResult read = names.ReadXMLFile(temporary); !read)
         return {read.message, true};
     if (names.Count() == 0)
-        return {temporary + QStringLiteral(": the file holds no treatment names."), false};
+        return {TranslateKey("TemporaryTreatmentNamesFileHoldsNoNamesTxt").arg(temporary), false};
     return {};
 }
 

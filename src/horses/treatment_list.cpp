@@ -1,5 +1,7 @@
 #include "horses/treatment_list.h"
 
+#include "foundation/translate_text.h"
+
 #include "foundation/convert_error.h"
 #include "foundation/date_text.h"
 #include "foundation/xml_field_readers.h"
@@ -220,7 +222,7 @@ void TTreatmentList::LoadFromXMLNode(const pugi::xml_node &treatmentListNode, QS
 QString TTreatmentList::TreatmentsShortReport() const
 {
     if (FList.empty())
-        return QStringLiteral("No treatments registered");
+        return TranslateKey("NoTreatmentsRegisteredTxt");
     QString text;
     for (int index = 0; index < Count(); ++index)
         text += QStringLiteral("Node ") + QString::number(index) + QStringLiteral("  ") + FList[index]->TestReport();

@@ -123,7 +123,7 @@ OperationResult SaveAttachment(const QString &folder, const QString &fileName, c
     savedName = FreeAttachmentFileName(folder, fileName);
     const QString path = folder + savedName;
     if (!IsPathInsideFolder(path, folder))
-        return OperationResult::failure(path + QStringLiteral(": not inside ") + folder);
+        return OperationResult::failure(TranslateKey("AttachmentPathNotInsideFolderTxt").arg(path, folder));
     const OperationResult saved = SaveBytesToFile(path, bytes);
     if (!saved)
         return OperationResult::failure(Tr("CouldNotSaveTxt") + CRLF + path + CRLF + saved.message);
@@ -186,7 +186,7 @@ private:
             return;
         const QString name = TrimmedChild(m_node, "Name");
         if (name.isEmpty())
-            return problem(QStringLiteral("Name: empty"));
+            return problem(TranslateKey("WebHorseNameEmptyTxt"));
         m_horse.HorseName = LegalizeFileName(name);
     }
 
@@ -265,8 +265,7 @@ private:
             if (const std::optional<bool> active = StoredBoolean(XmlChildText(data, "ActiveHorse")))
                 d.FreeToRoam = *active;
             else
-                problem(QStringLiteral("AnimalData: ActiveHorse \"") + XmlChildText(data, "ActiveHorse")
-                        + QStringLiteral("\" is not a truth value"));
+                problem(TranslateKey("WebHorseActiveHorseIsNotTruthValueTxt").arg(XmlChildText(data, "ActiveHorse")));
         }
         if (d.AnimalCategory == TAnimalCategory::acYoung && XmlHasChild(data, "YoungHorseWorkIntensity")) {
             const QString intensity = XmlChildText(data, "YoungHorseWorkIntensity");
@@ -539,16 +538,14 @@ OperationResult LoadFromWebHorseFile(THorse &horse, const QString &fileName, con
 {
     XmlDocument document;
     if (!document.loadFile(fileName))
-        return OperationResult::failure(QStringLiteral("Error in ") + fileName + QLatin1Char('\r')
-                                        + document.errorMessage());
+        return OperationResult::failure(TranslateKey("ErrorInHorseFileTxt").arg(fileName, document.errorMessage()));
     pugi::xml_node node = document.documentElement();
     if (std::strcmp(node.name(), "Horse") != 0)
         node = node.first_child();
     if (!node || std::strcmp(node.name(), "Horse") != 0)
-        return OperationResult::failure(node ? QStringLiteral("Error in ") + fileName
-                                                + QStringLiteral("\rWrong DocumentElement ")
-                                                + QString::fromUtf8(node.name())
-                                             : QStringLiteral("Could not load Horse xml-file"));
+        return OperationResult::failure(
+            node ? TranslateKey("HorseFileHasWrongDocumentElementTxt").arg(fileName, QString::fromUtf8(node.name()))
+                 : TranslateKey("CouldNotLoadHorseXmlFileTxt"));
     return LoadFromWebHorseNode(horse, node, options);
 }
 

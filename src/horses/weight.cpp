@@ -1,5 +1,7 @@
 #include "horses/weight.h"
 
+#include "foundation/translate_text.h"
+
 #include "foundation/convert_error.h"
 #include "foundation/date_text.h"
 #include "foundation/number_text.h"
@@ -72,7 +74,8 @@ bool TWeight::LoadFromXMLNode(const pugi::xml_node &node, QStringList *problems)
     const TOutsideDate day = ReadOutsideUtf8Date(date.value(), TOutsideDateRule::PastDay);
     if (!day.Taken() || day.Date == NoDate) {
         if (problems)
-            *problems << (day.Taken() ? QStringLiteral("Date: not set") : RefusedDateText(QStringLiteral("Date"), day));
+            *problems << (day.Taken() ? TranslateKey("WeighingDateNotSetTxt")
+                                      : RefusedDateText(QStringLiteral("Date"), day));
         return false;
     }
     Date = day.Date;

@@ -11,26 +11,26 @@ std::vector<DataFolderRow> DataFolderRows()
 {
     using P = TPreferences;
     return {
-        {QStringLiteral("Vandrel Root folder"), P::Vandrel3RootFolder()},
-        {QStringLiteral("Vandrel Save folder"), P::VandrelSaveFolder()},
-        {QStringLiteral("Vandrel Feeds folder"), P::FeedsFolder()},
-        {QStringLiteral("Vandrel ExportImport folder"), P::ExportImportFolder()},
-        {QStringLiteral("Vandrel Temporary storage folder"), P::TempFolder()},
+        {TranslateKey("DataFolderRowRootFolderTxt"), P::Vandrel3RootFolder()},
+        {TranslateKey("DataFolderRowSaveFolderTxt"), P::VandrelSaveFolder()},
+        {TranslateKey("DataFolderRowFeedsFolderTxt"), P::FeedsFolder()},
+        {TranslateKey("DataFolderRowExportImportFolderTxt"), P::ExportImportFolder()},
+        {TranslateKey("DataFolderRowTemporaryStorageFolderTxt"), P::TempFolder()},
         {},
-        {QStringLiteral("Vandrel User data folder"), P::UserDataFolder()},
-        {QStringLiteral("Vandrel Userdefined horse images folder"), P::UserDataImageFolder()},
-        {QStringLiteral("Vandrel User reports folder"), P::UserReportsFolder()},
-        {QStringLiteral("Vandrel User default backup folder"), P::DefaultBackupFolder()},
-        {QStringLiteral("Vandrel XML-feedanalyses reports"), P::MyFeedAnalysesFolder()},
+        {TranslateKey("DataFolderRowUserDataFolderTxt"), P::UserDataFolder()},
+        {TranslateKey("DataFolderRowUserHorseImagesFolderTxt"), P::UserDataImageFolder()},
+        {TranslateKey("DataFolderRowUserReportsFolderTxt"), P::UserReportsFolder()},
+        {TranslateKey("DataFolderRowUserDefaultBackupFolderTxt"), P::DefaultBackupFolder()},
+        {TranslateKey("DataFolderRowXmlFeedAnalysesReportsTxt"), P::MyFeedAnalysesFolder()},
         {},
-        {QStringLiteral("Vandrel Common resources root"), P::VandrelDataFolder()},
-        {QStringLiteral("Vandrel Common resources folder"), P::ResourcesFolder()},
-        {QStringLiteral("Vandrel Breed images"), P::BreedImagesFolder()},
-        {QStringLiteral("Vandrel Logos"), P::LogosFolder()},
-        {QStringLiteral("Vandrel Executable folder"), P::ProgramFolder()},
+        {TranslateKey("DataFolderRowCommonResourcesRootTxt"), P::VandrelDataFolder()},
+        {TranslateKey("DataFolderRowCommonResourcesFolderTxt"), P::ResourcesFolder()},
+        {TranslateKey("DataFolderRowBreedImagesTxt"), P::BreedImagesFolder()},
+        {TranslateKey("DataFolderRowLogosTxt"), P::LogosFolder()},
+        {TranslateKey("DataFolderRowExecutableFolderTxt"), P::ProgramFolder()},
         {},
-        {QStringLiteral("Vandrel WebHorse folder"), P::WebHorseFolder()},
-        {QStringLiteral("Vandrel Redirection folder"), P::VandrelOverridesFolder()},
+        {TranslateKey("DataFolderRowWebHorseFolderTxt"), P::WebHorseFolder()},
+        {TranslateKey("DataFolderRowRedirectionFolderTxt"), P::VandrelOverridesFolder()},
     };
 }
 
@@ -38,9 +38,7 @@ StorageTestResult TestStorageFolder(const QString &folder)
 {
     QTemporaryFile file(QDir(folder).filePath(QStringLiteral("VandrelStorageTest_XXXXXX.txt")));
     if (!file.open() || file.write(file.fileName().toUtf8() + "\r\n") < 0 || !file.flush()) {
-        return {false,
-                TranslateKey("ErrorTxt") + QLatin1Char(' ') + TranslateKey("FolderTxt")
-                    + QStringLiteral(" not available for input\r\n") + file.errorString()};
+        return {false, TranslateKey("ErrorFolderNotAvailableForInputTxt").arg(file.errorString())};
     }
     const QString name = file.fileName();
     file.close();

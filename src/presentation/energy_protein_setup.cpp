@@ -1,5 +1,7 @@
 #include "presentation/energy_protein_setup.h"
 
+#include "foundation/translate_text.h"
+
 #include "foundation/countries.h"
 #include "foundation/line_end.h"
 #include "nutrition/country_ep_selection.h"
@@ -83,6 +85,5 @@ OperationResult ReportAndSaveSetup(T3UserRequirementSetup &setup, T3RequirementS
 
 QString SavedSetupMessage(const T3UserRequirementSetup &setup)
 {
-    return QStringLiteral("Configured User-Requirement setup saved to") + CRLF + setup.BootFileName() + CRLF + CRLF
-        + setup.ReportUserRequirementSetup();
+    return TranslateKey("UserRequirementSetupSavedToTxt").arg(setup.BootFileName(), setup.ReportUserRequirementSetup());
 }

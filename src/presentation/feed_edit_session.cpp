@@ -390,7 +390,7 @@ TFeedAcceptOutcome TFeedEditSession::Accept(const TFeedPageControls &controls, Q
             return TFeedAcceptOutcome::Stays;
         }
         if (Kind() == TFeedPageFeedKind::Public) {
-            ShowClassicMessage(QStringLiteral("Public Source feeds cannot be changed yet in Version3"));
+            ShowClassicMessage(TranslateKey("PublicSourceFeedsCannotBeChangedTxt"));
             Close();
             return TFeedAcceptOutcome::PublicRefused;
         }

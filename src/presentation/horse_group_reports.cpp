@@ -263,7 +263,7 @@ OperationResult PrintListView(QPagedPaintDevice &device, const TGroupReportTable
     device.setPageOrientation(QPageLayout::Landscape);
     QPainter painter;
     if (!painter.begin(&device))
-        return OperationResult::failure(QStringLiteral("Printer failed\r\nthe printer could not be started"));
+        return OperationResult::failure(TranslateKey("PrinterFailedPrinterCouldNotBeStartedTxt"));
     const auto lineHeight = [&painter] {
         const int height = painter.fontMetrics().height();
         return height + qRound(height * 0.3);
@@ -292,7 +292,7 @@ OperationResult PrintListView(QPagedPaintDevice &device, const TGroupReportTable
     for (const QStringList &row : table.Rows) {
         if (y > pageHeight - rowLine / 3 && y > titleLine + rowLine) {
             if (!device.newPage())
-                return OperationResult::failure(QStringLiteral("Printer failed\r\na new page could not be started"));
+                return OperationResult::failure(TranslateKey("PrinterFailedNewPageCouldNotBeStartedTxt"));
             y = titleLine + rowLine;
         }
         painter.drawText(0, y, row.value(0));
@@ -305,6 +305,6 @@ OperationResult PrintListView(QPagedPaintDevice &device, const TGroupReportTable
         y += rowLine;
     }
     if (!painter.end())
-        return OperationResult::failure(QStringLiteral("Printer failed\r\nthe document could not be ended"));
+        return OperationResult::failure(TranslateKey("PrinterFailedDocumentCouldNotBeEndedTxt"));
     return OperationResult::success();
 }

@@ -100,7 +100,7 @@ OperationResult WriteMailHorseReport(THorse &horse, int file)
         (void)TreatmentListAsHTMLFile(horse, &result);
         return result;
     default:
-        return OperationResult::failure(QStringLiteral("No report %1").arg(file));
+        return OperationResult::failure(TranslateKey("NoReportOfNumberTxt").arg(QString::number(file)));
     }
 }
 } // namespace

@@ -109,14 +109,13 @@ QString PastureChangeNotice(const QString &feedName, const TPastureLineChange &c
 {
     if (!change.Changed())
         return {};
-    const QString reason = change.Case == TPastureCase::LimitedByRoom
-        ? QStringLiteral("as much as the other feeds leave room for in the most dry matter the horse eats")
-        : QStringLiteral("the grazing intake of the horse's hours on pasture");
-    return feedName + QStringLiteral(": ") + FloatToFixedText(change.Before, 15, 2) + QStringLiteral(" kg changed to ")
-        + FloatToFixedText(change.After, 15, 2) + QStringLiteral(" kg, ") + reason + u'.';
+    const char *notice = change.Case == TPastureCase::LimitedByRoom ? "PastureChangedToRoomLeftByOtherFeedsTxt"
+                                                                    : "PastureChangedToGrazingIntakeOfHoursTxt";
+    return TranslateKey(notice).arg(feedName, FloatToFixedText(change.Before, 15, 2),
+                                    FloatToFixedText(change.After, 15, 2));
 }
 
 QString NoPastureSelectedMessage()
 {
-    return TranslateKey("No pasture selectedTxt") + QStringLiteral("\r\nSelect pasture and continue");
+    return TranslateKey("NoPastureSelectedSelectPastureAndContinueTxt");
 }

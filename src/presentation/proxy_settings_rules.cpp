@@ -1,5 +1,7 @@
 #include "presentation/proxy_settings_rules.h"
 
+#include "foundation/translate_text.h"
+
 #include "foundation/app_context.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/preferences.h"
@@ -32,22 +34,21 @@ ProxySaveOutcome SaveProxyFields(const ProxyFields &fields)
     if (!context)
         return ProxySaveOutcome::Kept;
     if (ProxyFieldsUnchanged(fields, context->GProxyParams) && context->GUserProxyParams) {
-        if (YesNoDialog(QStringLiteral("Proxy definitions"),
-                        QStringLiteral("You will now delete current Proxy definitions"),
-                        MaskedProxySettings(*context->GUserProxyParams) + QStringLiteral("\r\r")
-                            + QStringLiteral("Are you sure?"))
+        if (YesNoDialog(
+                TranslateKey("ProxyDefinitionsTxt"), TranslateKey("YouWillDeleteCurrentProxyDefinitionsTxt"),
+                TranslateKey("ProxySettingsDeleteAreYouSureTxt").arg(MaskedProxySettings(*context->GUserProxyParams)))
             != mrYes)
             return ProxySaveOutcome::Kept;
         context->SetUserProxyParams(nullptr);
         const QString file = TPreferences::UserMyDocumentsFolder() + QStringLiteral("UserProxySettings.xml");
         if (QFile::exists(file) && !QFile::remove(file))
-            ShowClassicMessage(QStringLiteral("Could not delete ") + file);
+            ShowClassicMessage(TranslateKey("CouldNotDeleteProxySettingsFileTxt").arg(file));
         return ProxySaveOutcome::Dropped;
     }
     bool isNumber = false;
     const int port = fields.port.trimmed().toInt(&isNumber);
     if (!isNumber) {
-        ShowClassicMessage(QStringLiteral("'") + fields.port + QStringLiteral("' is not a valid integer value"));
+        ShowClassicMessage(TranslateKey("ProxyPortIsNotValidIntegerTxt").arg(fields.port));
         return ProxySaveOutcome::BadPort;
     }
     context->SetUserProxyParams(

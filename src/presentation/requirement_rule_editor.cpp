@@ -1,5 +1,7 @@
 #include "presentation/requirement_rule_editor.h"
 
+#include "foundation/translate_text.h"
+
 #include "foundation/horse_enumeration_display.h"
 #include "foundation/number_text.h"
 #include "horses/behovs_liste.h"
@@ -37,9 +39,9 @@ QString RequirementRuleItemText(const TBehovsListe &list, int index)
     const TBehovsobj *item = list.GetBehov(index);
     if (!item)
         return {};
-    return item->intGlobalNutrientName + QStringLiteral(",  nutrient no ") + QString::number(item->intNutrientNo)
-        + QStringLiteral(" ") + QStringLiteral("  (") + QString::number(index) + QLatin1Char('/')
-        + QString::number(list.AntallBehovsobjekter()) + QLatin1Char(')');
+    return TranslateKey("RequirementRuleItemNutrientNoTxt")
+        .arg(item->intGlobalNutrientName, QString::number(item->intNutrientNo), QString::number(index),
+             QString::number(list.AntallBehovsobjekter()));
 }
 
 int SteppedRequirementRuleItem(const TBehovsListe &list, int index, int step)
@@ -72,11 +74,12 @@ int RequirementRuleItemOfMessage(const TBehovsListe &list, const QString &messag
 QString TestRequirementRuleText(const QString &rule, const QString &nutrient, const THorse *horse)
 {
     if (!TCompiledEquation(rule).IsValid())
-        return QStringLiteral("Syntax error, proofread rule!");
+        return TranslateKey("RequirementRuleSyntaxErrorProofreadTxt");
     const std::optional<double> value = horse ? horse->EvaluateRequirementFormula(rule, nutrient) : std::nullopt;
     if (!value)
-        return QStringLiteral("Value: --");
-    return QStringLiteral("Value: ") + FloatToFixedText(*value, 15, 3).rightJustified(8, QLatin1Char(' '));
+        return TranslateKey("RequirementRuleTestValueTxt").arg(QStringLiteral("--"));
+    return TranslateKey("RequirementRuleTestValueTxt")
+        .arg(FloatToFixedText(*value, 15, 3).rightJustified(8, QLatin1Char(' ')));
 }
 
 QStringList TestAllRequirementRules(const TBehovsListe &list)
@@ -86,11 +89,11 @@ QStringList TestAllRequirementRules(const TBehovsListe &list)
         const TBehovsobj *item = list.GetBehov(index);
         for (int row = 0; row < item->intBehovsStrenger.size(); ++row) {
             if (!RequirementRuleCompiles(item->intBehovsStrenger[row]))
-                messages << item->intGlobalNutrientName + QStringLiteral(": ") + RequirementRuleRowLabel(row)
-                        + QStringLiteral(" - Syntax error!");
+                messages << TranslateKey("RequirementRuleRowSyntaxErrorTxt")
+                                .arg(item->intGlobalNutrientName, RequirementRuleRowLabel(row));
         }
     }
     if (messages.isEmpty())
-        messages << QStringLiteral("Syntax errors not detected");
+        messages << TranslateKey("RequirementRuleSyntaxErrorsNotDetectedTxt");
     return messages;
 }

@@ -1,5 +1,7 @@
 #include "presentation/server_root_choice.h"
 
+#include "foundation/translate_text.h"
+
 #include "foundation/http_client.h"
 #include "foundation/web_service_settings.h"
 #include "foundation/web_service_urls.h"
@@ -29,22 +31,17 @@ bool ServerTestReachable(const HttpResponse &response)
 
 QString ServerTestFailedMessage(const QString &root)
 {
-    return QStringLiteral("Alternative server: \"") + root + QStringLiteral("\"\n\n")
-        + QStringLiteral("Address is not correct, or server not found\n")
-        + QStringLiteral("Please retype address, or contact Vandrel for help");
+    return TranslateKey("AlternativeServerNotFoundTxt").arg(root);
 }
 
 QString ServerTestPassedMessage(const QString &root)
 {
-    return QStringLiteral("The server: \"") + root + QStringLiteral("\" responded !\n")
-        + QStringLiteral("Click the button \"Use alternative server\" to change. \n\n")
-        + QStringLiteral("Vandrel will save your changes for future use\n")
-        + QStringLiteral("It can be smart to restart Vandrel !");
+    return TranslateKey("AlternativeServerRespondedTxt").arg(root);
 }
 
 QString CurrentServerRootText()
 {
-    return QStringLiteral("Current root URL: ") + WebHorseBaseURL();
+    return TranslateKey("CurrentServerRootUrlTxt").arg(WebHorseBaseURL());
 }
 
 void UseAlternativeServerRoot(const QString &root)
@@ -63,10 +60,10 @@ void ResetServerRootToDefault()
 
 QString NewServerRootQuestionTitle()
 {
-    return QStringLiteral("New server adress is saved\n") + WebHorseBaseURL() + QLatin1Char('\n');
+    return TranslateKey("NewServerAddressIsSavedTxt").arg(WebHorseBaseURL());
 }
 
 QString NewServerRootQuestionText()
 {
-    return QStringLiteral("Do you wish to terminate Vandrel (recommended)?\nRestart of Vandrel is required\n");
+    return TranslateKey("TerminateVandrelForNewServerTxt");
 }

@@ -1,10 +1,10 @@
 #include "presentation/web_horse_overview.h"
 
+#include "foundation/clock.h"
 #include "foundation/date_text.h"
 #include "foundation/outside_dates.h"
 #include "foundation/short_date_text.h"
 #include "foundation/translate_text.h"
-#include "foundation/clock.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -183,10 +183,10 @@ QString TWebHorseInfoCollection::ReadOverview(const QByteArray &reply)
     if (error.error != QJsonParseError::NoError)
         return error.errorString();
     if (!document.isObject())
-        return QStringLiteral("The reply is no JSON object");
+        return TranslateKey("WebHorseReplyIsNoJsonObjectTxt");
     const QJsonValue horses = document.object().value(QLatin1String("horses"));
     if (!horses.isArray())
-        return QStringLiteral("The reply holds no list \"horses\"");
+        return TranslateKey("WebHorseReplyHoldsNoHorsesListTxt");
     for (const QJsonValue &element : horses.toArray()) {
         if (!element.isObject())
             continue;
@@ -197,8 +197,8 @@ QString TWebHorseInfoCollection::ReadOverview(const QByteArray &reply)
     return {};
 }
 
-QList<int> FilterWebHorseKeys(const TWebHorseInfoCollection &overview, const QList<int> &keys,
-                              TWebHorseFilter filter, const QString &chosen)
+QList<int> FilterWebHorseKeys(const TWebHorseInfoCollection &overview, const QList<int> &keys, TWebHorseFilter filter,
+                              const QString &chosen)
 {
     if (filter == TWebHorseFilter::wfNone)
         return keys;
@@ -209,9 +209,9 @@ QList<int> FilterWebHorseKeys(const TWebHorseInfoCollection &overview, const QLi
         const TWebHorseInfo *entry = overview.GetWebHorseInfo(key);
         if (!entry)
             continue;
-        const QString &value = filter == TWebHorseFilter::wfCustomer     ? entry->OwnerName
-                               : filter == TWebHorseFilter::wfConsultant ? entry->Consultant
-                                                                         : entry->Region;
+        const QString &value = filter == TWebHorseFilter::wfCustomer ? entry->OwnerName
+            : filter == TWebHorseFilter::wfConsultant                ? entry->Consultant
+                                                                     : entry->Region;
         if (value.compare(chosen, Qt::CaseInsensitive) == 0)
             kept.append(key);
     }
@@ -276,8 +276,8 @@ QList<int> SortWebHorseKeys(const TWebHorseInfoCollection &overview, const QList
         });
     } else {
         std::stable_sort(rows.begin(), rows.end(), [column](const Row &a, const Row &b) {
-            return WebHorseColumnText(*a.entry, column).compare(WebHorseColumnText(*b.entry, column),
-                                                                Qt::CaseSensitive) < 0;
+            return WebHorseColumnText(*a.entry, column).compare(WebHorseColumnText(*b.entry, column), Qt::CaseSensitive)
+                < 0;
         });
     }
     QList<int> sorted;
@@ -289,26 +289,26 @@ QList<int> SortWebHorseKeys(const TWebHorseInfoCollection &overview, const QList
 
 QString WebHorseListCountText(const TWebHorseStatusInput &input)
 {
-    return QString::number(input.RowCount) + QLatin1Char(' ') + TranslateKey("HorsesTxt") + QLatin1Char(' ') +
-           TranslateKeyLowerFirst("AvailableTxt") + QStringLiteral(", ") + QString::number(input.SelectedCount) +
-           QLatin1Char(' ') + TranslateKey("Selected_nTxt");
+    return QString::number(input.RowCount) + QLatin1Char(' ') + TranslateKey("HorsesTxt") + QLatin1Char(' ')
+        + TranslateKeyLowerFirst("AvailableTxt") + QStringLiteral(", ") + QString::number(input.SelectedCount)
+        + QLatin1Char(' ') + TranslateKey("Selected_nTxt");
 }
 
 QStringList WebHorseStatusLines(const TWebHorseStatusInput &input)
 {
     QStringList lines;
-    lines << TranslateKey("HorsesAvailableForSelectionTxt") + QStringLiteral(": ") +
-                 QString::number(input.OnlyUnhandled ? input.EntryCount : input.RowCount);
+    lines << TranslateKey("HorsesAvailableForSelectionTxt") + QStringLiteral(": ")
+            + QString::number(input.OnlyUnhandled ? input.EntryCount : input.RowCount);
     lines << TranslateKey("RightClickHorseToResetAdministratorTxt");
     if (!input.PreparedStable.isEmpty())
         lines << input.PreparedStable + QStringLiteral(": ") + TranslateKey("ChangeNameAndSelectQuickFeedListTxt");
     if (!input.TransportStables.isEmpty()) {
-        lines << TranslateKey("StablesReadyForTransferTxt") + QStringLiteral(" (") +
-                     QString::number(input.TransportStables.size()) + QLatin1Char(')');
+        lines << TranslateKey("StablesReadyForTransferTxt") + QStringLiteral(" (")
+                + QString::number(input.TransportStables.size()) + QLatin1Char(')');
         int number = 0;
         for (const TWebHorseStableLine &stable : input.TransportStables)
-            lines << QString::number(++number) + QStringLiteral("  ") + stable.Name + QStringLiteral(" - ") +
-                         TranslateKey("HorsesTxt") + QStringLiteral(": ") + QString::number(stable.HorseCount);
+            lines << QString::number(++number) + QStringLiteral("  ") + stable.Name + QStringLiteral(" - ")
+                    + TranslateKey("HorsesTxt") + QStringLiteral(": ") + QString::number(stable.HorseCount);
     }
     return lines;
 }
@@ -331,8 +331,8 @@ TWebHorseControlStates WebHorseControlStates(const TWebHorseControlInput &input)
 
 QString NextTransportStableName(int &number, const std::function<bool(const QString &)> &exists)
 {
-    QString stem = QStringLiteral("W") + TranslateKey("StableTxt") + QLatin1Char(' ') +
-                   ShortDateText(QDateToDateTime(Clock::today())) + QLatin1Char('-');
+    QString stem = QStringLiteral("W") + TranslateKey("StableTxt") + QLatin1Char(' ')
+        + ShortDateText(QDateToDateTime(Clock::today())) + QLatin1Char('-');
     stem.replace(QLatin1Char('.'), QLatin1Char('_')).replace(QLatin1Char('/'), QLatin1Char('_'));
     QString name = stem + QString::number(++number);
     while (exists && exists(name))

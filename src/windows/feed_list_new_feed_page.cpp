@@ -304,7 +304,7 @@ void TFeedListNewFeedPage::Oversett()
     lbFeedAnalysesPDFFiles->setToolTip(TranslateKey("DblClickToSelectFeedTxt"));
     lblNoFeedAnalysisHeader->setText(TranslateKey("NewFeedTxt"));
     lblNewFeedName->setText(TranslateKey("FeedNameTxt"));
-    btnNewFeedFeedNameOK->setText(QStringLiteral("OK"));
+    btnNewFeedFeedNameOK->setText(TranslateKey("ReadyTxt"));
     btnNewFeedFeedNameOK->setToolTip(TranslateKey("FeedNameTxt") + QStringLiteral(" OK"));
     btnClearFeedName->setText(TranslateKey("ResetTxt"));
     btnCancelProcess->setText(TranslateKey("CancelTxt"));

@@ -155,7 +155,7 @@ TFeedPage::TFeedPage(TFeedEditSession &session, QWidget *parent) : QWidget(paren
     lblFeedTypeName->setObjectName(QStringLiteral("lblFeedTypeName"));
     imgEdFeedEditOK = ToolButton(this, "imgEdFeedEditOK", -1);
     imgEdFeedEditOK->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-    imgEdFeedEditOK->setText(QStringLiteral("OK"));
+    imgEdFeedEditOK->setText(TranslateKey("ReadyTxt"));
     imgEdFeedEditOK->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     imgEdFeedCancel = ToolButton(this, "imgEdFeedCancel", -1);
     imgEdFeedCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));

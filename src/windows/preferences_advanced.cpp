@@ -1,8 +1,10 @@
 #include "windows/preferences_advanced.h"
 
+#include "foundation/translate_text.h"
+
 #include "foundation/app_context.h"
-#include "presentation/proxy_settings_rules.h"
 #include "platform/named_control.h"
+#include "presentation/proxy_settings_rules.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -14,28 +16,26 @@
 
 TAdvancedSettingsPage::TAdvancedSettingsPage(QWidget *parent) : TPreferencesPage("tsAdvancedSettings", parent)
 {
-    gbProxySettings = new QGroupBox(
-        QStringLiteral("User Proxy settings: used by the program's web requests until it ends"),
-        this);
+    gbProxySettings = new QGroupBox(TranslateKey("UserProxySettingsGroupTxt"), this);
     gbProxySettings->setObjectName(QStringLiteral("gbProxySettings"));
     edProxyServer = NewNamed<QLineEdit>("edProxyServer", gbProxySettings);
     edProxyPort = NewNamed<QLineEdit>("edProxyPort", gbProxySettings);
     edProxyUsername = NewNamed<QLineEdit>("edProxyUsername", gbProxySettings);
     edProxyPassword = NewNamed<QLineEdit>("edProxyPassword", gbProxySettings);
     edProxyPassword->setEchoMode(QLineEdit::Password);
-    lblCurrentProxysetting = new QLabel(QStringLiteral("Current proxy setting"), gbProxySettings);
+    lblCurrentProxysetting = new QLabel(TranslateKey("CurrentProxySettingTxt"), gbProxySettings);
     lblCurrentProxysetting->setObjectName(QStringLiteral("lblCurrentProxysetting"));
     lblCurrentProxysetting->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    btnResetDefault = new QPushButton(QStringLiteral("Reset to default"), gbProxySettings);
+    btnResetDefault = new QPushButton(TranslateKey("ProxyResetToDefaultTxt"), gbProxySettings);
     btnResetDefault->setObjectName(QStringLiteral("btnResetDefault"));
-    btnSaveUserProxySettings = new QPushButton(QStringLiteral("Save settings"), gbProxySettings);
+    btnSaveUserProxySettings = new QPushButton(TranslateKey("ProxySaveSettingsTxt"), gbProxySettings);
     btnSaveUserProxySettings->setObjectName(QStringLiteral("btnSaveUserProxySettings"));
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Proxy server name"), edProxyServer);
-    form->addRow(QStringLiteral("Proxy port no"), edProxyPort);
-    form->addRow(QStringLiteral("Proxy user name"), edProxyUsername);
-    form->addRow(QStringLiteral("Proxy password"), edProxyPassword);
+    form->addRow(TranslateKey("ProxyServerNameTxt"), edProxyServer);
+    form->addRow(TranslateKey("ProxyPortNoTxt"), edProxyPort);
+    form->addRow(TranslateKey("ProxyUserNameTxt"), edProxyUsername);
+    form->addRow(TranslateKey("ProxyPasswordTxt"), edProxyPassword);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(btnResetDefault);
     buttons->addWidget(btnSaveUserProxySettings);

@@ -187,7 +187,7 @@ void TConsultantPage::btnCancelConsultantInfoClick()
 void TConsultantPage::btnVelgLogoClick()
 {
     const QString file = UserPrompter().chooseFileToOpen(TranslateKey("AdresseTxt"), TPreferences::LogosFolder(),
-                                                         QStringLiteral("Image files (*.jpg *.jpeg *.bmp *.png)"));
+                                                         TranslateKey("ConsultantLogoFileFilterTxt"));
     if (!file.isEmpty()) {
         RunPreferences().ConsultantLogoFileName = file;
         LoadLogo();

@@ -73,9 +73,9 @@ void TDiagnosticsPage::Oversett()
     vlPathDiagnostics->setHorizontalHeaderLabels({TranslateKey("LocationTxt"), TranslateKey("PathTxt")});
     btnListPaths->setText(TranslateKey("DirectoryForSavingTxt"));
     btnTestStorage->setText(TranslateKey("TestTxt"));
-    btnTestStorage->setToolTip(QStringLiteral("Try to write a file to the selected storage folder"));
+    btnTestStorage->setToolTip(TranslateKey("TryToWriteFileToStorageFolderTxt"));
     btnOpenFolder->setText(TranslateKey("OpenFolderTxt"));
-    btnOpenFolder->setToolTip(QStringLiteral("File manager"));
+    btnOpenFolder->setToolTip(TranslateKey("FileManagerTxt"));
     btnCancelDiagnostics->setText(TranslateKey("CancelTxt"));
     btnChangeRootFolder->setText(TranslateKey("VandrelRootFolderTxt"));
     btnChangeRootFolder->setToolTip(TranslateKey("MoveVandrelFilesToNewLocationTxt"));

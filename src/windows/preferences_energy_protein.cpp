@@ -42,38 +42,38 @@ TEnergyProteinPage::TEnergyProteinPage(QWidget *parent) : TPreferencesPage("tsEn
 {
     paT3EPControlsHeader = HeaderPanel("paT3EPControlsHeader", this);
     rgRequirementCalculations = NewNamed<QGroupBox>("rgRequirementCalculations", this);
-    rgRequirementCalculations->setTitle(QStringLiteral("Requirement calculations"));
+    rgRequirementCalculations->setTitle(TranslateKey("RequirementCalculationsGroupTxt"));
     m_requirementButtons = EnergyProteinRadioGroup(rgRequirementCalculations, {}, 1);
     rgEnergyBasis = NewNamed<QGroupBox>("rgEnergyBasis", this);
-    rgEnergyBasis->setTitle(QStringLiteral("Energy basis"));
+    rgEnergyBasis->setTitle(TranslateKey("EnergyBasisGroupTxt"));
     m_basisButtons =
         EnergyProteinRadioGroup(rgEnergyBasis, {QStringLiteral("DE"), QStringLiteral("ME"), QStringLiteral("NE")}, 3);
     rgEnergyUnit = NewNamed<QGroupBox>("rgEnergyUnit", this);
-    rgEnergyUnit->setTitle(QStringLiteral("Energy unit"));
+    rgEnergyUnit->setTitle(TranslateKey("EnergyUnitGroupTxt"));
     m_unitButtons = EnergyProteinRadioGroup(
         rgEnergyUnit, {QStringLiteral("MCal"), QStringLiteral("MJ"), QStringLiteral("FU (EWap, UFC)")}, 3);
     rgProteinbasis = NewNamed<QGroupBox>("rgProteinbasis", this);
-    rgProteinbasis->setTitle(QStringLiteral("Protein basis"));
+    rgProteinbasis->setTitle(TranslateKey("ProteinBasisGroupTxt"));
     m_proteinButtons = EnergyProteinRadioGroup(rgProteinbasis, {QStringLiteral("CP"), QStringLiteral("DCP")}, 2);
     cbCountryEP = NewNamed<QComboBox>("cbCountryEP", this);
     cbCountryEP->addItems(EnergyProteinCountryNames());
     cbCountryEP->setCurrentIndex(-1);
     lblCurrentRequirementSelection = NewNamed<QLabel>("lblCurrentRequirementSelection", this);
     btnShowUserOptions = NewNamed<QPushButton>("btnShowUserOptions", this);
-    btnShowUserOptions->setText(QStringLiteral("Show user options"));
+    btnShowUserOptions->setText(TranslateKey("ShowUserRequirementOptionsTxt"));
     btnReportUserSelections = NewNamed<QPushButton>("btnReportUserSelections", this);
-    btnReportUserSelections->setText(QStringLiteral("Report and save"));
+    btnReportUserSelections->setText(TranslateKey("ReportAndSaveRequirementSetupTxt"));
 
     auto *countryRow = new QHBoxLayout;
-    countryRow->addWidget(new QLabel(QStringLiteral("Reset country default"), this));
+    countryRow->addWidget(new QLabel(TranslateKey("ResetCountryDefaultTxt"), this));
     countryRow->addWidget(cbCountryEP, 1);
     auto *left = new QVBoxLayout;
-    left->addWidget(new QLabel(QStringLiteral("Set requirementcalculation"), this));
+    left->addWidget(new QLabel(TranslateKey("SetRequirementCalculationTxt"), this));
     left->addWidget(rgRequirementCalculations);
     left->addLayout(countryRow);
     left->addStretch(1);
     auto *right = new QVBoxLayout;
-    right->addWidget(new QLabel(QStringLiteral("Customize energy and protein output"), this));
+    right->addWidget(new QLabel(TranslateKey("CustomizeEnergyAndProteinOutputTxt"), this));
     right->addWidget(rgEnergyBasis);
     right->addWidget(rgEnergyUnit);
     right->addWidget(rgProteinbasis);

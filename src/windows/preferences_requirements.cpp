@@ -19,15 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString RequirementSystemsHelpText = QStringLiteral(
-    "Requirement systems\r\n\r\n"
-    "Energy and protein requirements follow the national systems of Scandinavia, Germany, France and the "
-    "Netherlands (NE or ME, DCP); those of the United Kingdom, Ireland and Spain follow NRC2007 (DE, CP).\r\n"
-    "Minerals and vitamins follow NRC2007 in all countries.\r\n\r\n"
-    "The requirements shown are the NRC requirement multiplied by the safety factor of the table.\r\n\r\n"
-    "Choosing a requirement calculation without safety factors is the user's own responsibility. It needs good "
-    "knowledge of equine nutrition and analysed local roughages.");
-
 QString RequirementSetLabel(const QString &name)
 {
     return TranslateKey("RequirementsTxt") + QStringLiteral(": ") + name;
@@ -42,7 +33,7 @@ TRequirementFactorsPage::TRequirementFactorsPage(QWidget *parent) : TPreferences
     lblRationCalculation = NewNamed<QLabel>("lblRationCalculation", this);
     btnRequirementsSystemHelp = NewNamed<QPushButton>("btnRequirementsSystemHelp", this);
     btnRequirementsSystemHelp->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
-    btnRequirementsSystemHelp->setToolTip(QStringLiteral("Help: Requirement systems and calculations"));
+    btnRequirementsSystemHelp->setToolTip(TranslateKey("RequirementSystemsHelpTooltipTxt"));
     otFactors = new QTableWidget(RequirementFactorRowCount, 3, this);
     otFactors->setObjectName(QStringLiteral("otFactors"));
     otFactors->verticalHeader()->hide();
@@ -128,7 +119,7 @@ void TRequirementFactorsPage::cbRequirementSystemNamesChange(const QString &text
 
 void TRequirementFactorsPage::btnRequirementsSystemHelpClick()
 {
-    ShowClassicMessage(RequirementSystemsHelpText);
+    ShowClassicMessage(TranslateKey("RequirementSystemsHelpTxt"));
 }
 
 bool TRequirementFactorsPage::eventFilter(QObject *watched, QEvent *event)

@@ -203,7 +203,7 @@ void TTreatmentNamesPage::btnSaveTreatmentClick()
         names->ChangeExistingName(SelectedTreatmentType, names->GetIndex(SelectedTreatmentType, SelectedTreatmentName),
                                   typed);
     if (!edTreatmentURL->text().isEmpty())
-        ShowClassicMessage(QStringLiteral("URL is not saved in current Vandrel version!"));
+        ShowClassicMessage(TranslateKey("TreatmentUrlIsNotSavedTxt"));
     closeEditor();
     listNamesOfType();
     const QList<QListWidgetItem *> saved = lbTreatmentNames->findItems(typed, Qt::MatchExactly);

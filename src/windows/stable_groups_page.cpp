@@ -36,23 +36,9 @@ int GroupNodeKindOf(const QTreeWidgetItem *item)
     return item ? item->data(0, GroupNodeKindRole).toInt() : -1;
 }
 
-const char *const FirstGroupGuide = "The horses in your group can have one or many consecutive activities\r\n"
-                                    "Click the button to create your first activity\r\n";
-const char *const FirstActivityGuide =
-    "You will need to define a horse representing your horse group, \r\nor select a predefined horse from one of "
-    "your model stables (To be implemented)\r\n\r\nThe Horse Screen is used to define the horses in the group\r\n"
-    "FIRST: Input age, breed and other properties of the \"target horse\" of the group.\r\nTHEN: define the "
-    "intended feeding for the group, during the first activity period,\r\nand save the horse screen.\r\n\r\n"
-    "FINALLY; define the other data for your group. You can change all data later\r\nCLICK the green Ready button "
-    "when done";
-
 QString LaterActivityGuide(const QString &activityName)
 {
-    return QStringLiteral("A copy of the horse representing the group will be added automatically\r\nClick the "
-                          "horse icon on the activity screen of ")
-        + activityName
-        + QStringLiteral("\r\nUpdate exercise level and feeding to match the expected activity in "
-                         "the period\r\nYou can also change group size and duration of the activity");
+    return TranslateKey("LaterHorseGroupActivityGuideTxt").arg(activityName);
 }
 
 } // namespace
@@ -98,7 +84,7 @@ void TStableGroupsPage::BuildGroupToolbar(QVBoxLayout &layout)
     btnHelpHorseGroup = Named(new QPushButton(tsHorseGroup), "btnHelpHorseGroup");
     toolbar->addWidget(btnHelpHorseGroup);
     connect(btnHelpHorseGroup, &QPushButton::clicked, this,
-            [] { ShowClassicMessage(QStringLiteral("Help on Group horses to be implemented")); });
+            [] { ShowClassicMessage(TranslateKey("HelpOnGroupHorsesToBeImplementedTxt")); });
     toolbar->addStretch();
     layout.addLayout(toolbar);
 }
@@ -326,13 +312,13 @@ void TStableGroupsPage::EditHorseProperties()
 
 void TStableGroupsPage::NewHorseGroup()
 {
-    const QString defaultName = FStable.HorseGroups.GetFirstFreeHorseGroupName(QStringLiteral("Horse group"));
+    const QString defaultName = FStable.HorseGroups.GetFirstFreeHorseGroupName(TranslateKey("HorseGroupTxt"));
     const QString name = AskHorseGroupName(FStable.HorseGroups, defaultName, QString()).value_or(defaultName);
     FStable.HorseGroups.AddGroup(std::make_unique<THorseGroup>(name));
     FillHorseGroupTree();
     if (FStable.HorseGroups.Count() == 1) {
         SelectNode(tvHorsegroups->topLevelItem(0)->child(0));
-        ShowClassicMessage(QString::fromLatin1(FirstGroupGuide));
+        ShowClassicMessage(TranslateKey("FirstHorseGroupActivityGuideTxt"));
     } else {
         SelectNode(FindHorseGroupNode(name));
     }
@@ -356,7 +342,7 @@ void TStableGroupsPage::AddActivity()
         PrepareFirstActivityHorse(FStable, *activity);
         ActivityPtr = activity;
         ActivityToControls(*activity);
-        ShowClassicMessage(QString::fromLatin1(FirstActivityGuide));
+        ShowClassicMessage(TranslateKey("HorseRepresentingGroupGuideTxt"));
         THorse &horse = *activity->ActivityHorse;
         if (FStable.Services.Horses && horse.ShowfrmNewHorse(*FStable.Services.Horses)) {
             if (TFeedList *quick = FStable.QuickFeedList()) {

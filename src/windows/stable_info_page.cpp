@@ -264,7 +264,7 @@ void TStableInfoPage::EmailStable()
 {
     ShellWindows *windows = CurrentShellWindows();
     if (!windows) {
-        ShowClassicMessage(TranslateKey("EmailTxt") + QStringLiteral(": not available"));
+        ShowClassicMessage(TranslateKey("CommandNotAvailableTxt").arg(TranslateKey("EmailTxt")));
         return;
     }
     windows->ShowStableMail(&FStable, QString());
@@ -274,7 +274,7 @@ void TStableInfoPage::ShowStableFeedList(bool newFeed)
 {
     TFeedList *list = FStable.StableFeedList.get();
     if (!list || !FEnvironment.FeedLists) {
-        ShowClassicMessage(TranslateKey("StableFeedListTxt") + QStringLiteral(": not available"));
+        ShowClassicMessage(TranslateKey("CommandNotAvailableTxt").arg(TranslateKey("StableFeedListTxt")));
         return;
     }
     if (newFeed)

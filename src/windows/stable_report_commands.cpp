@@ -91,7 +91,7 @@ void TStableReportCommands::Copy(const TStableReportOutput &output)
     if (html.isEmpty())
         return;
     if (!CopyHTMLToClipboard(html))
-        ShowClassicMessage(TranslateKey("CopyTxt") + QStringLiteral(": no clipboard"));
+        ShowClassicMessage(TranslateKey("CopyNoClipboardTxt"));
 }
 
 void TStableReportCommands::Save(const TStableReportOutput &output)
@@ -114,7 +114,7 @@ void TStableReportCommands::Email(const TStableReportOutput &output)
         return; // told by the store
     ShellWindows *windows = CurrentShellWindows();
     if (!windows) {
-        ShowClassicMessage(TranslateKey("EmailTxt") + QStringLiteral(": not available"));
+        ShowClassicMessage(TranslateKey("CommandNotAvailableTxt").arg(TranslateKey("EmailTxt")));
         return;
     }
     windows->ShowStableMail(&m_stable, m_stable.PathStableInfoFileName(report));

@@ -329,7 +329,7 @@ void TStableSettingsPage::btnEditQuickFeedListsClick()
     }
     ShellWindows *windows = CurrentShellWindows();
     if (!windows) {
-        ShowClassicMessage(TranslateKey("SettingsTxt") + QStringLiteral(": not available"));
+        ShowClassicMessage(TranslateKey("CommandNotAvailableTxt").arg(TranslateKey("SettingsTxt")));
         return;
     }
     windows->ShowPreferencesPage(QStringLiteral("tsQuickFeedLists"), OS.QuickFeedList()->FeedListName);

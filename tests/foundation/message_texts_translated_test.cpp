@@ -151,6 +151,8 @@ const KeptSentence KeptSentences[] = {
     {"nutrition/feed_web_record.cpp", "Feed description missing", "the web service's mark of a feed without a description, compared"},
     {"nutrition/country_ep_selection.cpp", "Default requirement = ", "a listing of the selection for checking it, shown in no window"},
     {"nutrition/feed_list_feed_selection.cpp", "FeedList count = ", "a listing of the feed list for checking it, shown in no window"},
+    {"horses/breeds.cpp", "Breed names: UK", "the breed list the translators correct by, never shown by the program"},
+    {"horses/breeds.cpp", "TBreeds report", "the breed statistics the translators check, never shown by the program"},
 };
 
 bool IsKept(const QString &file, const QString &text)

@@ -12,6 +12,7 @@
 #include "windows/horse/horse_output_commands.h"
 
 #include "horse_window_fixture.h"
+#include "support/shipped_translation.h"
 
 #include <QChart>
 #include <QChartView>
@@ -301,6 +302,7 @@ TEST_F(BodyWeightPage, ThePrintWritesTheReportAgainFirst)
 // the weights are listed, added and written to the report as ever.
 TEST_F(BodyWeightPage, WithoutTheChartModuleThePageSaysWhyAndKeepsTheWeights)
 {
+    ASSERT_TRUE(UseShippedTexts(test.context, {"WeightChartCannotBeShownChartPartNotLoadedTxt"}));
     THorse &horse = addWeighedBella();
     horse.BodyWeights.Add(TWeight::Estimated, 498, EncodeDate(2023, 2, 5));
     const QString missing = QStringLiteral("/nonexistent/folder/libvandrel_charts.so");

@@ -2,6 +2,7 @@
 // stable's list, grazing turned on, the selection checked, the amounts set by
 // spinner and by typing, and the ration sheet read.
 #include "foundation/number_text.h"
+#include "foundation/translate_text.h"
 #include "nutrition/brand.h"
 #include "nutrition/brands.h"
 #include "nutrition/feed.h"
@@ -290,7 +291,7 @@ TEST_F(RationPages, AGrazingHorseWithoutAPastureLineIsToldToSelectOne)
     stable.stableList.Add(Hay, TFeedInfo());
     ASSERT_TRUE(bella.IsOnPasture());
     TfrmHorse &window = open(bella);
-    const QString told = QStringLiteral("No pasture selectedTxt\r\nSelect pasture and continue");
+    const QString told = TranslateKey("NoPastureSelectedSelectPastureAndContinueTxt");
 
     Click(window, "btnFormulateRation");
     ASSERT_TRUE(window.IsActivePage(THorseTab::tsAllocateFeed));

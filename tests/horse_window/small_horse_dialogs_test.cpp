@@ -6,6 +6,7 @@
 #include "windows/horse/requirement_rule_dialog.h"
 
 #include "horse_window_fixture.h"
+#include "support/shipped_translation.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -95,6 +96,9 @@ TEST_F(SmallHorseDialogs, TheHorseViewWritesBackOnCloseButNotOnCancel)
 
 TEST_F(SmallHorseDialogs, TheRuleEditorBrowsesEditsAndTestsTheRules)
 {
+    ASSERT_TRUE(UseShippedTexts(
+        test.context,
+        {"RequirementRuleItemNutrientNoTxt", "RequirementRuleTestValueTxt", "RequirementRuleRowSyntaxErrorTxt"}));
     THorse &bella = addHorse(QStringLiteral("Bella"));
     TBehovsListe list;
     list.IntBehovsListeNavn = QStringLiteral("Rules");

@@ -3,6 +3,8 @@
 #include "support/temp_data_root.h"
 
 #include "support/qt_test_printers.h"
+#include "support/shipped_translation.h"
+#include "support/test_context.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +141,8 @@ TEST(BehovsListe, LookupsAndReplacing)
 
 TEST(BehovsListe, MissingOrDamagedFileFailsAndChangesNothing)
 {
+    TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     TempDataRoot root;
     const struct
     {
@@ -192,6 +196,8 @@ TEST(BehovsListe, MissingOrDamagedFileFailsAndChangesNothing)
 
 TEST(BehovsListe, DeeplyNestedObjectsAreRefusedNotFollowed)
 {
+    TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     TempDataRoot root;
     QByteArray text;
     for (int depth = 0; depth < 100000; ++depth)

@@ -1,6 +1,8 @@
 #include "horses/component_text_form.h"
 
 #include "support/qt_test_printers.h"
+#include "support/shipped_translation.h"
+#include "support/test_context.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +144,8 @@ TEST(ComponentTextForm, ReadsTheFormsOlderFilesUse)
 
 TEST(ComponentTextForm, DamagedTextIsRefusedWithItsLine)
 {
+    TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const struct
     {
         QString text;

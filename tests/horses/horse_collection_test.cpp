@@ -4,6 +4,7 @@
 
 #include "filled_stable.h"
 #include "horse_fakes.h"
+#include "support/shipped_translation.h"
 
 #include <set>
 
@@ -112,6 +113,7 @@ TEST_F(HorseCollectionTest, ReadsEveryHorseElementAndPassesOverOthers)
 // without a word, and horses of which a part could not be read are named too.
 TEST_F(HorseCollectionTest, HorsesThatDoNotFitOrAreReadInPartAreNamed)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     THorseCollection collection;
     for (int i = 0; i < THorseCollection::KeyCount - 1; ++i)
         ASSERT_GE(collection.AddHorse(std::make_unique<THorse>(std::make_unique<FakeFeedPlan>())), 0);

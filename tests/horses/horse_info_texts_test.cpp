@@ -4,6 +4,7 @@
 #include "horses/horse_info_texts.h"
 #include "nutrition/feed_list.h"
 #include "support/scoped_locale.h"
+#include "support/shipped_translation.h"
 #include "support/temp_known_folders.h"
 #include "support/test_context.h"
 
@@ -19,6 +20,11 @@
 // for the enumerations' names (the test context has no translations), on 1 March 2023 under a
 // Norwegian locale (short dates "dd.MM.yyyy", decimal comma).
 namespace {
+// The keys of the parts the requirement information is built of.
+const QList<const char *> RequirementInformationParts = {
+    "RequirementInfoBodyWeightKgTxt", "RequirementInfoMonthPregnantTxt", "RequirementInfoMonthLactatingTxt",
+    "RequirementInfoStallionInServiceTxt", "RequirementInfoActiveEnergyBonusTxt"};
+
 using enum TAnimalCategory;
 
 class HorseInfoTexts : public ::testing::Test
@@ -331,6 +337,7 @@ TEST_F(HorseInfoTexts, HorseDescriptions)
 
 TEST_F(HorseInfoTexts, RequirementRelevantInformation)
 {
+    ASSERT_TRUE(UseShippedTexts(test.context, RequirementInformationParts));
     auto pregnant = mareOf(acPregnant);
     pregnant->Data.UserDefWorkFactor = 0.25;
     EXPECT_EQ(GetRequirementRelevantInformation(*pregnant),
@@ -354,6 +361,7 @@ TEST_F(HorseInfoTexts, RequirementRelevantInformation)
 
 TEST_F(HorseInfoTexts, AMareWhoseMonthIsNotKnownIsToldWhy)
 {
+    ASSERT_TRUE(UseShippedTexts(test.context, RequirementInformationParts));
     const struct
     {
         TAnimalCategory category;

@@ -5,6 +5,7 @@
 #include "horses/ration_graphics.h"
 #include "horses/requirement_report.h"
 #include "support/golden_file.h"
+#include "support/shipped_translation.h"
 
 #include "filled_stable.h"
 #include "report_folder_files.h"
@@ -52,6 +53,10 @@ protected:
         };
         for (const auto &[key, text] : texts)
             test.context.LanguageOrganizer->SetTranslation(QString::fromLatin1(key), QString::fromLatin1(text));
+        EXPECT_TRUE(UseShippedTexts(test.context,
+                                    {"CouldNotDeleteReportFilesTxt", "CouldNotRenameReportFilesTxt",
+                                     "HorseHasNoStableSoReportsHaveNoFolderTxt", "FileNotInsideReportsFolderTxt",
+                                     "NoPictureToSaveTxt"}));
     }
 
     // A stable holding horses of the names.

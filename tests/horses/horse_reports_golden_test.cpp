@@ -2,8 +2,9 @@
 // texts of a young, a pregnant, a lactating and a training horse, compared whole with the golden
 // files under tests/fixtures/reports/ (VANDREL_UPDATE_GOLDEN=1 rewrites them). The horses are
 // computed from the requirement data that ships in resources/ under NRC2007 (DE Mcal, CP), on
-// 1 March 2023, under a Norwegian locale, with the translation keys standing for their texts, and
-// fed from the small feed collection of tests/fixtures/reports/ReportFeeds.xml.
+// 1 March 2023, under a Norwegian locale, with the translation keys standing for their texts (but for
+// the parts of the requirement information), and fed from the small feed collection of
+// tests/fixtures/reports/ReportFeeds.xml.
 #include "foundation/html_fragments.h"
 #include "horses/horse_info_texts.h"
 #include "horses/ration_assessment.h"
@@ -12,6 +13,7 @@
 #include "nutrition/feed_list.h"
 #include "support/golden_file.h"
 #include "support/scoped_locale.h"
+#include "support/shipped_translation.h"
 
 #include "horse_feeds.h"
 #include "requirement_data.h"
@@ -41,6 +43,11 @@ protected:
         RequirementDataTest::SetUp();
         InstallFeedCollections(root, QStringLiteral(VANDREL_FIXTURES_DIR "/reports/ReportFeeds.xml"), QString());
         Nutrition().UserSettings.UserNutrients().InitializeDefault(Nutrition().NutrientOrganizer);
+        // The texts the requirement information builds of parts read in English, as the golden files have them.
+        ASSERT_TRUE(UseShippedTexts(test.context,
+                                    {"RequirementInfoBodyWeightKgTxt", "RequirementInfoMonthPregnantTxt",
+                                     "RequirementInfoMonthLactatingTxt", "RequirementInfoStallionInServiceTxt",
+                                     "RequirementInfoActiveEnergyBonusTxt"}));
     }
 
     static void feed(THorse &horse, const Ration &ration)

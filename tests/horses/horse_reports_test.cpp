@@ -13,6 +13,7 @@
 #include "horse_builders.h"
 #include "horse_feeds.h"
 #include "support/qt_test_printers.h"
+#include "support/shipped_translation.h"
 
 #include <QRegularExpression>
 #include <functional>
@@ -165,6 +166,8 @@ TEST_F(HorseReports, RequirementListSplit)
 // still come, and no requirement is shown as a number.
 TEST_F(HorseReports, RequirementPagesWithoutSchemaOrRequirements)
 {
+    ASSERT_TRUE(UseShippedTexts(test.context,
+                                {"RequirementListSchemaMissingRestartOnlineTxt", "NoRequirementSystemSelectedTxt"}));
     const auto horse = warmbloodMare();
     const QString list = QString::fromUtf8(RequirementsAsHTML(*horse));
     EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("Error: NutrientSchema \"Reqirementlist\" is missing")));

@@ -7,6 +7,8 @@
 #include "nutrition/requirement_native_units.h"
 
 #include "requirement_data.h"
+#include "support/shipped_translation.h"
+#include "support/test_context.h"
 
 #include <cmath>
 #include <ostream>
@@ -447,6 +449,7 @@ TEST_F(HorseRequirements, DirectRoutinesTakeTheHorsesData)
 TEST(HorseRequirementsWithoutCatalogue, TellTheUserOnce)
 {
     TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     FixedClock clock(FixedToday);
     auto mare = warmbloodMare();
     for (const char *nutrient : {"Energy", "Calcium", "Protein"})

@@ -6,6 +6,7 @@
 
 #include "horse_builders.h"
 #include "support/qt_test_printers.h"
+#include "support/shipped_translation.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,7 @@ TEST_F(HorseWeights, BreedWeightsBySex)
 
 TEST_F(HorseWeights, WithoutABreedFiveHundredKilograms)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     auto horse = warmbloodMare();
     horse->Breed = TBreed();
     EXPECT_EQ(horse->HorseBreedAdultBodyWeight(), 500);

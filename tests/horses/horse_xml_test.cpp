@@ -15,6 +15,7 @@
 #include "horse_fakes.h"
 #include "horse_feeds.h"
 #include "support/qt_test_printers.h"
+#include "support/shipped_translation.h"
 #include "test_calendar.h"
 
 #include <QDir>
@@ -293,6 +294,7 @@ TEST_F(HorseXmlTest, OtherFixUpsOfTheReader)
 // everything else is read.
 TEST_F(HorseXmlTest, DamagedChildrenAreDefaultedAndToldAndTheRestIsRead)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const auto written = FilledHorse();
     QStringList lines = elementOf(*written);
     lines.replaceInStrings(QStringLiteral("<CreatedDate>03/04/2019</CreatedDate>"),
@@ -315,12 +317,12 @@ TEST_F(HorseXmlTest, DamagedChildrenAreDefaultedAndToldAndTheRestIsRead)
 
     ASSERT_EQ(test.prompter.messages().size(), 1u);
     const QString message = test.prompter.messages().front();
-    EXPECT_TRUE(message.startsWith(QStringLiteral("ErrorTxt readingTxt horseTxt ") + written->HorseName
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Error reading horse ") + written->HorseName
                                    + QStringLiteral("\r\nCreatedDate: ")))
         << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("\r\nIsArchived: missing element IsArchived\r\n")))
         << message.toStdString();
-    EXPECT_TRUE(message.endsWith(QStringLiteral("\r\n\r\nCheckTxt InformationTxt!"))) << message.toStdString();
+    EXPECT_TRUE(message.endsWith(QStringLiteral("\r\n\r\nCheck Information!"))) << message.toStdString();
 }
 
 // Dates typed or kept by other programs read with blanks around them and one-digit days and
@@ -633,6 +635,7 @@ TEST_F(HorseXmlTest, AYoungHorseReadBackWritesTheSameElement)
 
 TEST_F(HorseXmlTest, FilesThatAreNoHorse)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     auto horse = FilledHorse();
     const qint64 before = horse->CheckSumNow();
 
@@ -754,6 +757,7 @@ TEST_F(HorseXmlTest, AnExchangeFileRebuildsTheHorseWithItsMealsAndPictureInAnoth
     EXPECT_TRUE(bytes.contains("<HorsePicture>"));
 
     OtherUserDataRoot other;
+    ASSERT_TRUE(UseShippedTranslation(other.user.context));
     const QString received = other.root.write(QStringLiteral("received.xml"), bytes);
     auto imported = THorse::Create();
     ASSERT_TRUE(LoadFromFile(*imported, received));

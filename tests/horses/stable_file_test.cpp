@@ -309,6 +309,7 @@ TEST_F(StableFileTest, AMealTimeThatIsNoTimeOfDayIsRefused)
 // it, and the rest is kept.
 TEST_F(StableFileTest, WhatCouldNotBeReadBelowTheStableIsNamed)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     struct Case
     {
         const char *name;

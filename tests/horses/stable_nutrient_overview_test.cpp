@@ -5,6 +5,7 @@
 #include "nutrition/feed_list.h"
 
 #include "filled_stable.h"
+#include "support/shipped_translation.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ class StableNutrientOverviewTest : public StableTestBase
 
 TEST_F(StableNutrientOverviewTest, TheOverviewReadsBackAsColumnsOfTheActiveFedHorses)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const auto stable = FilledStable();
     stable->AddHorse(FedHorse(QStringLiteral("Semi;colon \"Q\""), TAnimalCategory::acTraining, {{103, 10, 2}}));
     stable->AddHorse(FedHorse(QStringLiteral("Unfed"), TAnimalCategory::acMaintenance, {}));
@@ -111,6 +113,7 @@ TEST_F(StableNutrientOverviewTest, TheOverviewReadsBackAsColumnsOfTheActiveFedHo
 
 TEST_F(StableNutrientOverviewTest, HorsesWithoutRationsGiveTheHeaderAloneAndAnEmptyStableAnEmptyFile)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     TStable stable(QStringLiteral("Bare"));
     stable.AddHorse(FedHorse(QStringLiteral("A"), TAnimalCategory::acMaintenance, {}));
     stable.AddHorse(FedHorse(QStringLiteral("B"), TAnimalCategory::acMaintenance, {}));

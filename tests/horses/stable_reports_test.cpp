@@ -11,6 +11,7 @@
 #include "filled_stable.h"
 #include "report_folder_files.h"
 #include "stable_fakes.h"
+#include "support/shipped_translation.h"
 
 #include <QDir>
 #include <QFile>
@@ -151,6 +152,7 @@ TEST_F(StableReportsTest, RenamingOntoAnotherStablesFolderLosesNoReport)
 
 TEST_F(StableReportsTest, ReportsThatCannotAllJoinAnotherStablesFolderAllStayWhereTheyWere)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     TStable other(QStringLiteral("Dale"));
     touch(other.ReportFolder() + QStringLiteral("05Ration_Ann_10062021_00.htm"));
     TStable stable(QStringLiteral("Hill"));

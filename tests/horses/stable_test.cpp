@@ -6,6 +6,7 @@
 
 #include "filled_stable.h"
 #include "stable_fakes.h"
+#include "support/shipped_translation.h"
 
 #include <QDir>
 #include <QFile>
@@ -135,6 +136,7 @@ TEST_F(StableTest, AnAcceptedNewHorseGetsTheQuickListItsPlaceInTheTreeAndItsWind
 
 TEST_F(StableTest, ANewHorseWithoutWindowsIsRefused)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     auto stable = std::make_unique<TStable>(QStringLiteral("Hill"));
     const OperationResult created = stable->CreateNewHorse();
     EXPECT_FALSE(created);

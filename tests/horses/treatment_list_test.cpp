@@ -4,6 +4,8 @@
 #include "support/scoped_locale.h"
 
 #include "support/qt_test_printers.h"
+#include "support/shipped_translation.h"
+#include "support/test_context.h"
 #include "test_calendar.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +124,8 @@ TEST_F(TreatmentListTest, Sorting)
 
 TEST_F(TreatmentListTest, AddReplaceRemove)
 {
+    TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     TTreatmentList list;
     TTreatment *a = add(list, QStringLiteral("a"), TTreatmentType::ttVet, 0);
     add(list, QStringLiteral("b"), TTreatmentType::ttVet, 0);

@@ -18,6 +18,7 @@
 #include "support/test_context.h"
 
 #include "horse_feeds.h"
+#include "support/shipped_translation.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -293,6 +294,7 @@ TEST_F(WebHorseImportTest, OnlyANameGivesTodayAndTheReceivedLine)
 
 TEST_F(WebHorseImportTest, FilesWithoutAWebHorseChangeNothing)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const std::pair<const char *, QByteArray> cases[] = {
         {"Error in", "<Horse><Name>Cut"},
         {"Wrong DocumentElement Name", "<Stable><Name>x</Name></Stable>"},

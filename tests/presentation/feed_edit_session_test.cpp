@@ -5,6 +5,7 @@
 #include "foundation/file_names.h"
 #include "foundation/preferences.h"
 #include "nutrition/energy_protein_units.h"
+#include "support/shipped_translation.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -329,6 +330,7 @@ TEST_F(FeedEditSessionTest, ARenameToATakenNameKeepsTheFormerName)
 
 TEST_F(FeedEditSessionTest, GuarantyAndPublicFeedsAreNotStored)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     QString shown;
     open(102);
     EXPECT_TRUE(session.ReadOnly());

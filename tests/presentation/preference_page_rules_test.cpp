@@ -10,6 +10,7 @@
 #include "support/golden_file.h"
 #include "support/nutrient_organizer_fixture.h"
 #include "support/scoped_locale.h"
+#include "support/shipped_translation.h"
 
 #include <QFile>
 
@@ -332,6 +333,7 @@ TEST_F(EnergyProteinSetupTest, ARadioChoiceChangesOnlyWhatItShowsAndTheActiveSys
 
 TEST_F(EnergyProteinSetupTest, ReportAndSaveWritesTheSetupAsItsBootFile)
 {
+    ASSERT_TRUE(UseShippedTranslation(installation.test.context));
     ASSERT_TRUE(ResetSetupToCountry(setup, nutrition.RequirementSystem, nutrition.CountryEPSelections,
                                     EnergyProteinCountryIndex(47)));
     const EnergyProteinChoice choice = EnergyProteinChoiceOf(setup, nutrition.RequirementSystem);

@@ -8,6 +8,7 @@
 #include "presentation/preferences_pages.h"
 #include "presentation/proxy_settings_rules.h"
 #include "presentation/user_breed_editor.h"
+#include "support/shipped_translation.h"
 #include "support/temp_data_root.h"
 #include "support/temp_known_folders.h"
 #include "support/test_context.h"
@@ -76,6 +77,7 @@ protected:
 
 TEST_F(PreferencesFoldersTest, FolderRowsListAndCreateTheDataFolders)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const std::vector<DataFolderRow> rows = DataFolderRows();
     ASSERT_EQ(rows.size(), 20u);
     EXPECT_EQ(rows[0].name, QStringLiteral("Vandrel Root folder"));
@@ -105,13 +107,14 @@ TEST_F(PreferencesFoldersTest, StorageTestLeavesTheUsersFilesAlone)
 
 TEST_F(PreferencesFoldersTest, StorageTestTellsAFolderThatCannotBeWritten)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     // A folder below a file can never be created nor written, whoever runs the test.
     const QString blocked = root.write(QStringLiteral("a file"), "x") + QStringLiteral("/folder/");
 
     const StorageTestResult result = TestStorageFolder(blocked);
 
     EXPECT_FALSE(result.available);
-    EXPECT_TRUE(result.message.startsWith(QStringLiteral("ErrorTxt FolderTxt not available for input\r\n")))
+    EXPECT_TRUE(result.message.startsWith(QStringLiteral("Error Folder not available for input\r\n")))
         << result.message.toStdString();
 }
 
@@ -155,6 +158,7 @@ protected:
 
 TEST_F(ProxyRulesTest, PasswordIsMaskedKeptAsTypedAndDroppedWithItsFile)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     EXPECT_EQ(SaveProxyFields({QStringLiteral(" proxy.example "), QStringLiteral("8080"), QStringLiteral(" me "),
                                QStringLiteral(" s3cret ")}),
               ProxySaveOutcome::Stored);

@@ -4,6 +4,7 @@
 #include "foundation/number_text.h"
 #include "nutrition/feed.h"
 #include "ration_report_horse.h"
+#include "support/shipped_translation.h"
 
 #include <cmath>
 
@@ -64,6 +65,7 @@ TEST_F(RationHorseRules, LongerGrazingRaisesThePasture)
 
 TEST_F(RationHorseRules, TheChangeOfThePastureLineIsToldWithItsReason)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     list().GetInfo(Pasture)->SetKilo(1.0);
     list().GetInfo(Hay)->SetKilo(2.0);
     list().RemoveInfo(Haylage);

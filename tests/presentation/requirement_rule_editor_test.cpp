@@ -5,6 +5,7 @@
 #include "support/temp_data_root.h"
 
 #include "presentation_fixture.h"
+#include "support/shipped_translation.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,7 @@ protected:
 
 TEST_F(RequirementRuleEditor, TheItemTextNamesTheNutrientItsNumberAndThePosition)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     EXPECT_EQ(RequirementRuleItemText(list, 1), QStringLiteral("Protein,  nutrient no 2   (1/3)"));
     EXPECT_EQ(RequirementRuleItemText(list, 3), QString());
     EXPECT_EQ(RequirementRuleText(list, 0, 2), QStringLiteral("bw*(0.03"));
@@ -56,6 +58,7 @@ TEST_F(RequirementRuleEditor, TheSpinnerStaysWithinTheList)
 
 TEST_F(RequirementRuleEditor, TestAllNamesEveryRuleThatDoesNotCompileAndAMessageLeadsToItsItem)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const QStringList messages = TestAllRequirementRules(list);
     ASSERT_EQ(
         messages,
@@ -73,6 +76,7 @@ TEST_F(RequirementRuleEditor, TestAllNamesEveryRuleThatDoesNotCompileAndAMessage
 // Bella weighs 500 kg.
 TEST_F(RequirementRuleEditor, TestOneEvaluatesACompilingRuleForTheChosenHorse)
 {
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     EXPECT_EQ(TestRequirementRuleText(QStringLiteral("bw*0.0303"), QStringLiteral("Energy"), horse.get()),
               QStringLiteral("Value:   15.150"));
     EXPECT_EQ(TestRequirementRuleText(QStringLiteral("bw*0.0303"), QStringLiteral("Energy"), nullptr),

@@ -3,6 +3,7 @@
 #include "foundation/http_client.h"
 #include "foundation/web_service_settings.h"
 #include "foundation/web_service_urls.h"
+#include "support/shipped_translation.h"
 #include "support/test_context.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,7 @@ TEST(ServerRootChoiceTest, TheCloudHostIsRecognisedInAnyCase)
 TEST(ServerRootChoiceTest, AnAlternativeRootTakesTheWebHorseRequestsAndResetEmptiesIt)
 {
     TestContext context;
+    ASSERT_TRUE(UseShippedTranslation(context.context));
     WebServiceSettings &settings = ActiveWebService();
     settings.ServiceServerIndex = 0;
 

@@ -81,7 +81,9 @@ TEST_F(MainFormDialogsTest, TheCommandsOpenTheContactsFindAndServerDialogs)
     EXPECT_EQ(finders, 1) << "the search command reuses the open find window";
 
     WidgetDriver::AnswerNextModal<TfrmServers>([](TfrmServers &servers) {
-        EXPECT_TRUE(Find<QLabel>(servers, "lblCurrent")->text().startsWith(QStringLiteral("Current root URL: ")));
+        EXPECT_TRUE(Find<QLabel>(servers, "lblCurrent")
+                        ->text()
+                        .startsWith(TranslateKey("CurrentServerRootUrlTxt").arg(QString())));
         WidgetDriver::Click(servers, "btnClose");
     });
     mainform->Command(QStringLiteral("miVandrelServer"))->trigger();
@@ -163,14 +165,14 @@ TEST_F(MainFormDialogsTest, UsingARootAndAnsweringNoKeepsTheProgramRunningOnIt)
 {
     const QString root = web.url(QStringLiteral("alt"));
     TfrmServers &servers = serversWith(root);
-    prompter.expectQuestion(QStringLiteral("New server adress is saved"), mrNo);
+    prompter.expectQuestion(TranslateKey("NewServerAddressIsSavedTxt").section(u'\n', 0, 0), mrNo);
     Find<QPushButton>(servers, "btnUseAlternative")->setEnabled(true);
     WidgetDriver::Click(servers, "btnUseAlternative");
 
     EXPECT_TRUE(mainform->isVisible());
     EXPECT_EQ(WebHorseBaseURL(), root + QLatin1Char('/'));
     EXPECT_EQ(WebHorseListURL(1).left(root.size() + 1), root + QLatin1Char('/'));
-    EXPECT_EQ(Find<QLabel>(servers, "lblCurrent")->text(), QStringLiteral("Current root URL: ") + root + '/');
+    EXPECT_EQ(Find<QLabel>(servers, "lblCurrent")->text(), TranslateKey("CurrentServerRootUrlTxt").arg(root + '/'));
 }
 
 TEST_F(MainFormDialogsTest, AnsweringYesClosesTheMainWindowTheNormalWay)
@@ -178,7 +180,7 @@ TEST_F(MainFormDialogsTest, AnsweringYesClosesTheMainWindowTheNormalWay)
     auto *child = new RefusingChildWindow;
     mainform->MdiArea()->addSubWindow(child)->show();
     TfrmServers &servers = serversWith(web.url(QStringLiteral("alt/")));
-    prompter.expectQuestion(QStringLiteral("New server adress is saved"), mrYes);
+    prompter.expectQuestion(TranslateKey("NewServerAddressIsSavedTxt").section(u'\n', 0, 0), mrYes);
     Find<QPushButton>(servers, "btnUseAlternative")->setEnabled(true);
     WidgetDriver::Click(servers, "btnUseAlternative");
 
@@ -190,13 +192,13 @@ TEST_F(MainFormDialogsTest, AnsweringYesClosesTheMainWindowTheNormalWay)
 TEST_F(MainFormDialogsTest, ResetMakesTheNextShutDownStoreNoRoot)
 {
     TfrmServers &servers = serversWith(web.url(QStringLiteral("alt/")));
-    prompter.expectQuestion(QStringLiteral("New server adress is saved"), mrNo);
+    prompter.expectQuestion(TranslateKey("NewServerAddressIsSavedTxt").section(u'\n', 0, 0), mrNo);
     Find<QPushButton>(servers, "btnUseAlternative")->setEnabled(true);
     WidgetDriver::Click(servers, "btnUseAlternative");
     WidgetDriver::Click(servers, "btnResetVarnok");
     EXPECT_EQ(Find<QLineEdit>(servers, "edRootURL")->text(), ActiveWebService().ProductionServerURL);
     EXPECT_EQ(Find<QLabel>(servers, "lblCurrent")->text(),
-              QStringLiteral("Current root URL: ") + ActiveWebService().ProductionServerURL);
+              TranslateKey("CurrentServerRootUrlTxt").arg(ActiveWebService().ProductionServerURL));
 
     prompter.expectQuestion(TranslateText(QStringLiteral("BackupBeforeClosingTxt")), mrNo);
     ASSERT_EQ(work->FormClose(), TStartOfWork::TCloseOutcome::Saved);

@@ -6,6 +6,7 @@
 #include "support/widget_driver.h"
 
 #include "foundation/countries.h"
+#include "foundation/translate_text.h"
 #include "foundation/user_preferences.h"
 #include "horses/treatment_descriptors_organizer.h"
 #include "nutrition/feed_list_collection.h"
@@ -342,7 +343,7 @@ TEST_F(PreferencesPagesTest, TreatmentNamesRefuseTheDefaultAcceptAUniqueNameAndD
     control<QLineEdit>("edTreatmentName")->setText(QStringLiteral("Chiropractor"));
     control<QLineEdit>("edTreatmentURL")->setText(QStringLiteral("https://example.org/chiro"));
     click("btnSaveTreatment");
-    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("URL is not saved in current Vandrel version!")));
+    EXPECT_TRUE(test.prompter.toldUser(TranslateKey("TreatmentUrlIsNotSavedTxt")));
     EXPECT_TRUE(editor->isHidden());
     EXPECT_EQ(listedTreatmentNames(), (QStringList{QStringLiteral("Chiropractor"), QStringLiteral("Dentist")}));
 
@@ -475,8 +476,8 @@ TEST_F(PreferencesPagesTest, NorwayGivesNordicNetEnergyInFeedUnitsAndDigestibleP
               QStringLiteral("RequirementsTxt: ") + setup->ReportUserRequirementSetup());
 
     click("btnReportUserSelections");
-    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("Configured User-Requirement setup saved to\r\n")
-                                       + setup->BootFileName()));
+    EXPECT_TRUE(test.prompter.toldUser(TranslateKey("UserRequirementSetupSavedToTxt")
+                                           .arg(setup->BootFileName(), setup->ReportUserRequirementSetup())));
     QFile written(setup->BootFileName());
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     ExpectMatchesGoldenFile(written.readAll(), QStringLiteral("nutrition/UserRequirementSetup.xml"));

@@ -1,6 +1,7 @@
 // The preferences window offscreen: its pages, the folder list with the storage test, the
 // consultant page, the user breeds and the proxy settings.
 #include "foundation/preferences.h"
+#include "foundation/translate_text.h"
 #include "foundation/user_preferences.h"
 #include "horses/breeds.h"
 #include "support/temp_data_root.h"
@@ -243,7 +244,8 @@ TEST_F(PreferencesWindowTest, FolderListStorageTestAndLeavingThePage)
     list->setCurrentCell(18, 1);
     click("btnTestStorage");
     ASSERT_EQ(test.prompter.messages().size(), 1u);
-    EXPECT_TRUE(test.prompter.messages()[0].contains(QStringLiteral(" not available for input\r\n")));
+    EXPECT_TRUE(test.prompter.messages()[0].startsWith(
+        TranslateKey("ErrorFolderNotAvailableForInputTxt").section(QStringLiteral("%1"), 0, 0)));
 
     // Leaving and entering the page again hides the list until it is listed again.
     window().ShowPage(QStringLiteral("tsConsultantOrganisation"));

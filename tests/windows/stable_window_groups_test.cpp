@@ -1,3 +1,4 @@
+#include "foundation/translate_text.h"
 #include "horses/horse_groups.h"
 #include "nutrition/feed_list.h"
 #include "platform/report_printing.h"
@@ -66,11 +67,11 @@ TEST_F(StableWindowGroupsTest, GroupWithTwoActivitiesRenamedAndDeletedWithAnOpen
     TfrmStableInfo *window = Open(*stable);
     TStableGroupsPage *page = Groups(window);
 
-    test.prompter.expectStringEdit(QStringLiteral("Horse group1"), std::nullopt);
+    test.prompter.expectStringEdit(TranslateKey("HorseGroupTxt") + u'1', std::nullopt);
     Press(page, "btnNewHorseGroup");
     ASSERT_EQ(stable->HorseGroups.Count(), 1);
     THorseGroup &group = *stable->HorseGroups.GetHorseGroup(0);
-    EXPECT_EQ(group.GroupName, QStringLiteral("Horse group1"));
+    EXPECT_EQ(group.GroupName, TranslateKey("HorseGroupTxt") + u'1');
     EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("create your first activity")));
 
     // The first activity: its horse through the new-horse wizard, with the quick list's feeds.
@@ -87,7 +88,7 @@ TEST_F(StableWindowGroupsTest, GroupWithTwoActivitiesRenamedAndDeletedWithAnOpen
 
     // The second, with the default name; it follows on the day after the first ends.
     test.prompter.expectStringEdit(QStringLiteral("Activity1"), std::nullopt);
-    SelectNode(page, QStringLiteral("Horse group1"));
+    SelectNode(page, TranslateKey("HorseGroupTxt") + u'1');
     Press(page, "btnAddActivity");
     ASSERT_EQ(group.ActivityCount(), 2);
     EXPECT_EQ(group.GetActivity(1)->ActivityName, QStringLiteral("Activity1"));
@@ -95,7 +96,7 @@ TEST_F(StableWindowGroupsTest, GroupWithTwoActivitiesRenamedAndDeletedWithAnOpen
     EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("Click the horse icon on the activity screen of Activity1")));
 
     // "Done" with a count that is no whole number stores nothing, also not the typed name.
-    SelectNode(page, QStringLiteral("Horse group1"), QStringLiteral("Spring"));
+    SelectNode(page, TranslateKey("HorseGroupTxt") + u'1', QStringLiteral("Spring"));
     auto *panel = WidgetDriver::Find<QWidget>(*page, "paGroupHorseActivityData");
     EXPECT_TRUE(panel->isVisibleTo(page));
     WidgetDriver::Find<QLineEdit>(*page, "edName")->setText(QStringLiteral("Winter"));
@@ -115,9 +116,10 @@ TEST_F(StableWindowGroupsTest, GroupWithTwoActivitiesRenamedAndDeletedWithAnOpen
     EXPECT_FALSE(panel->isVisibleTo(page));
 
     // Renamed: the own name in another letter case is refused until a free name comes.
-    test.prompter.expectStringEdit(QStringLiteral("Horse group1"), QStringLiteral("HORSE GROUP1"))
-        .expectStringEdit(QStringLiteral("Horse group1"), QStringLiteral("Yard"));
-    SelectNode(page, QStringLiteral("Horse group1"));
+    test.prompter
+        .expectStringEdit(TranslateKey("HorseGroupTxt") + u'1', (TranslateKey("HorseGroupTxt") + u'1').toUpper())
+        .expectStringEdit(TranslateKey("HorseGroupTxt") + u'1', QStringLiteral("Yard"));
+    SelectNode(page, TranslateKey("HorseGroupTxt") + u'1');
     Press(page, "btnEditHorseGroup");
     EXPECT_EQ(group.GroupName, QStringLiteral("Yard"));
     ASSERT_NE(page->FindHorseGroupNode(QStringLiteral("yard")), nullptr);
@@ -206,7 +208,7 @@ TEST_F(StableWindowGroupsTest, ReportsShowOnTheirSubPagesAndALongOnePrintsOnSeve
     Press(page, "btnHorseGroupReportPrint");
     EXPECT_GT(PdfPages(pdf), 1);
     EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("PrintingTxt")));
-    EXPECT_FALSE(test.prompter.toldUser(QStringLiteral("Printer failed")));
+    EXPECT_FALSE(test.prompter.toldUser(TranslateKey("PrinterFailedPrinterCouldNotBeStartedTxt")));
 
     // A printer that cannot be started (its PDF would go into a folder that does not exist) is told,
     // and the report is not said to be printing.
@@ -214,7 +216,7 @@ TEST_F(StableWindowGroupsTest, ReportsShowOnTheirSubPagesAndALongOnePrintsOnSeve
     page->ChoosePrinter = [&](const QString &title) { return MakeReportPrinter(title, unwritable); };
     test.prompter.clearMessages();
     Press(page, "btnHorseGroupReportPrint");
-    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("Printer failed")));
+    EXPECT_TRUE(test.prompter.toldUser(TranslateKey("PrinterFailedPrinterCouldNotBeStartedTxt")));
     EXPECT_FALSE(test.prompter.toldUser(QStringLiteral("PrintingTxt")));
     EXPECT_FALSE(QFile::exists(unwritable));
 

@@ -99,7 +99,7 @@ TBodyWeightPage::TBodyWeightPage(QWidget *parent, const QStringList &chartModule
     nfChestGirth->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), nfChestGirth));
     nfChestGirth->setMaximumWidth(80);
-    btnNfChestGirthOK = Named(new QPushButton(QStringLiteral("OK"), this), "btnNfChestGirthOK");
+    btnNfChestGirthOK = Named(new QPushButton(TranslateKey("ReadyTxt"), this), "btnNfChestGirthOK");
     btnShowWeightHelp = Named(new QPushButton(this), "btnShowWeightHelp");
     paGirthCalculator = Named(new QWidget(this), "paGirthCalculator");
     cbGirthCalcHull = MakeConditionBox("cbGirthCalcHull", paGirthCalculator);
@@ -220,9 +220,7 @@ void TBodyWeightPage::buildChart(const QStringList &moduleFileNames)
         return;
     }
     auto *missing = Named(new QLabel(paWeightGraph), "lblWeightChartMissing");
-    missing->setText(QStringLiteral("The weight chart cannot be shown, as the chart part of the program could not "
-                                    "be loaded: ")
-                     + loaded.Error);
+    missing->setText(TranslateKey("WeightChartCannotBeShownChartPartNotLoadedTxt").arg(loaded.Error));
     missing->setWordWrap(true);
     missing->setAlignment(Qt::AlignCenter);
     VektGraf = missing;
@@ -333,7 +331,7 @@ void TBodyWeightPage::setAdjustment(int position)
     m_horse->Data.UserDefMaintenanceEnergyFactor = position / 100.0;
     const TMaintenanceAdjustmentText text = MaintenanceAdjustmentText(position);
     lblBWAdjustment->setText(text.Text);
-    lblBWAdjustment->setStyleSheet(text.Red ? QStringLiteral("color: red") : QStringLiteral("color: black"));
+    lblBWAdjustment->setStyleSheet(text.Red ? QStringLiteral("color: red;") : QStringLiteral("color: black;"));
 }
 
 void TBodyWeightPage::EstimateFromChestGirth()

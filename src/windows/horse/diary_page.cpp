@@ -236,5 +236,5 @@ void TDiaryPage::btnPrintDiaryClick()
         return;
     const QString title = TranslateKey("DiaryTxt") + QStringLiteral(": ") + m_horse->HorseName;
     if (PrintHTMLReport(m_diary->Editor()->toHtml(), title) == TReportPrint::PrinterFailed)
-        ShowClassicMessage(title + QStringLiteral(": the printer could not be started"));
+        ShowClassicMessage(TranslateKey("PrinterCouldNotBeStartedForTxt").arg(title));
 }

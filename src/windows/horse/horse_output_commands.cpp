@@ -47,7 +47,7 @@ ShellWindows *OutputShellWindows()
 {
     ShellWindows *windows = CurrentShellWindows();
     if (!windows)
-        ShowClassicMessage(TranslateText(QStringLiteral("EmailTxt")) + QStringLiteral(": not available"));
+        ShowClassicMessage(TranslateKey("CommandNotAvailableTxt").arg(TranslateKey("EmailTxt")));
     return windows;
 }
 
@@ -203,8 +203,7 @@ void THorseOutputCommands::printNutrientGraphics()
     printer->SetDocName(name);
     QPainter painter;
     if (!painter.begin(&device)) {
-        ShowClassicMessage(TranslateText(QStringLiteral("PrintTxt")) + QStringLiteral(": ") + name
-                           + QStringLiteral(" - the printer could not be started."));
+        ShowClassicMessage(TranslateKey("PrintReportPrinterCouldNotBeStartedTxt").arg(name));
         return;
     }
     painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -286,7 +285,7 @@ bool THorseOutputCommands::SaveReportWithUserName(const QString &html, const QSt
 {
     const QString folder = HorseReportsFolder(*horse());
     if (folder.isEmpty()) {
-        ShowClassicMessage(horse()->HorseName + QStringLiteral(": no report folder, as the horse is in no stable."));
+        ShowClassicMessage(TranslateKey("NoReportFolderAsHorseIsInNoStableTxt").arg(horse()->HorseName));
         return false;
     }
     const QString explanation = TranslateText(QStringLiteral("AutomaticFileNameTxt")) + QStringLiteral("\r\"")

@@ -239,7 +239,7 @@ void TNutrientGraphicsPage::savePicture(bool columns)
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     if (!buffer.open(QIODevice::WriteOnly) || !(columns ? m_columns : m_contribution).save(&buffer, "JPEG", 90)) {
-        ShowClassicMessage(file + QStringLiteral(": no picture to save"));
+        ShowClassicMessage(TranslateKey("NoPictureToSaveTxt").arg(file));
         return;
     }
     ShowFailure(SaveBytesToFile(file, jpeg));

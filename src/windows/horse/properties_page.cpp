@@ -49,7 +49,7 @@ void PropertiesPageOpenMyBreeds()
     if (ShellWindows *windows = CurrentShellWindows())
         windows->ShowPreferencesPage(QStringLiteral("tsUserBreeds"));
     else
-        ShowClassicMessage(TranslateKey("MyBreedsTxt") + QStringLiteral(": not available here"));
+        ShowClassicMessage(TranslateKey("CommandNotAvailableHereTxt").arg(TranslateKey("MyBreedsTxt")));
 }
 } // namespace
 
@@ -362,8 +362,7 @@ void TPropertiesPage::WriteToHorse()
     if (m_edit == m_loaded && m_edit.Category == m_horse->Data.AnimalCategory)
         return;
     if (ApplyPropertiesToHorse(m_edit, *m_horse).BreedUndefined)
-        ShowClassicMessage(QStringLiteral("Error: Breed undefined. Expected adult weight arbitrarily set to 500 kg\r\n"
-                                          "Define breed or give your own weight in Young horse definition window"));
+        ShowClassicMessage(TranslateKey("BreedUndefinedAdultWeightSetTo500KgTxt"));
     // Only a page written makes a contact of the owner, never a name half typed when an autosave
     // takes the typed texts.
     if (ShellWindows *windows = CurrentShellWindows())
@@ -421,7 +420,7 @@ void TPropertiesPage::importPicture()
         return;
     const QString source = UserPrompter().chooseFileToOpen(
         TranslateKey("ImageTxt"), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
-        QStringLiteral("Image files (*.jpg *.jpeg *.png *.bmp *.gif *.webp)"));
+        TranslateKey("HorsePictureFileFilterTxt"));
     if (source.isEmpty())
         return;
     const QString name = UserHorsePictureName(

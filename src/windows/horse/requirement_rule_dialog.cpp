@@ -38,12 +38,12 @@ TfrmUttr_Child::TfrmUttr_Child(QWidget *owner, TBehovsListe &ruleList, std::vect
 
     cbSelectHorse = new QComboBox(this);
     cbSelectHorse->setObjectName(QStringLiteral("cbSelectHorse"));
-    cbSelectHorse->setPlaceholderText(QStringLiteral("Select horse for testing"));
+    cbSelectHorse->setPlaceholderText(TranslateKey("SelectHorseForRuleTestingTxt"));
     for (const TRuleTestHorse &horse : horses)
         cbSelectHorse->addItem(horse.Label);
-    auto *test = new QPushButton(QStringLiteral("Test one rule"), this);
+    auto *test = new QPushButton(TranslateKey("TestOneRequirementRuleTxt"), this);
     test->setObjectName(QStringLiteral("btnTest"));
-    auto *testAll = new QPushButton(QStringLiteral("Test all rules"), this);
+    auto *testAll = new QPushButton(TranslateKey("TestAllRequirementRulesTxt"), this);
     testAll->setObjectName(QStringLiteral("btnTestAll"));
     edResult = new QLineEdit(this);
     edResult->setObjectName(QStringLiteral("edResult"));

@@ -1,5 +1,7 @@
 #include "windows/horse/requirement_test_pages.h"
 
+#include "foundation/translate_text.h"
+
 #include "foundation/message_dialogs.h"
 #include "horses/horse.h"
 
@@ -84,13 +86,11 @@ TRequirementTestPages::TRequirementTestPages(QWidget *parent, const THorse &test
     auto *choices = new QGroupBox(tsRequirementTests);
     auto *choiceLayout = new QVBoxLayout(choices);
     rgParameter = new QButtonGroup(this);
-    const QStringList items = {QStringLiteral("Body weight"),
-                               QStringLiteral("Training (1.01 - 2 ' Mainetenance)"),
-                               QStringLiteral("Age (Young horse, 3 - 36 months)"),
-                               QStringLiteral("Pregnant (1 - 11 months)"),
-                               QStringLiteral("Lactating (1 - 8 months)"),
-                               QStringLiteral("Sex"),
-                               QStringLiteral("Bloodtype")};
+    const QStringList items = {
+        TranslateKey("RequirementTestBodyWeightTxt"),     TranslateKey("RequirementTestTrainingRangeTxt"),
+        TranslateKey("RequirementTestYoungAgeRangeTxt"),  TranslateKey("RequirementTestPregnancyRangeTxt"),
+        TranslateKey("RequirementTestLactationRangeTxt"), TranslateKey("RequirementTestSexTxt"),
+        TranslateKey("RequirementTestBloodtypeTxt")};
     for (int i = 0; i < items.size(); ++i) {
         auto *button = new QRadioButton(items[i], choices);
         button->setObjectName(QStringLiteral("rgParameter%1").arg(i));
@@ -103,9 +103,9 @@ TRequirementTestPages::TRequirementTestPages(QWidget *parent, const THorse &test
     cbNutrientName->setEditable(true);
     cbNutrientName->addItems(nutrientNames);
     cbNutrientName->setEditText(QStringLiteral("Nutrient"));
-    auto *calculate = new QPushButton(QStringLiteral("Calculate"), tsRequirementTests);
+    auto *calculate = new QPushButton(TranslateKey("RequirementTestCalculateTxt"), tsRequirementTests);
     calculate->setObjectName(QStringLiteral("btnCalculate"));
-    auto *debug = new QPushButton(QStringLiteral("Debug 5 requirements"), tsRequirementTests);
+    auto *debug = new QPushButton(TranslateKey("RequirementTestDebugFiveRequirementsTxt"), tsRequirementTests);
     debug->setObjectName(QStringLiteral("btnDebug5Requirements"));
     lblReportedNutrient = new QLabel(tsRequirementTests);
     lblReportedNutrient->setObjectName(QStringLiteral("lblReportedNutrient"));
@@ -135,8 +135,8 @@ TRequirementTestPages::TRequirementTestPages(QWidget *parent, const THorse &test
 
     ReqChart = new TRequirementTestChart(this);
     auto *pages = new QTabWidget(this);
-    pages->addTab(tsRequirementTests, QStringLiteral("Requirement tests"));
-    pages->addTab(ReqChart, QStringLiteral("Requirement graphs"));
+    pages->addTab(tsRequirementTests, TranslateKey("RequirementTestsTabTxt"));
+    pages->addTab(ReqChart, TranslateKey("RequirementGraphsTabTxt"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pages);
@@ -182,7 +182,7 @@ TOptimizePage::TOptimizePage(QWidget *parent) : QWidget(parent)
     auto *otOptRation = new QTableWidget(5, 3, this);
     otOptRation->setObjectName(QStringLiteral("otOptRation"));
     otOptRation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto *simplex = new QPushButton(QStringLiteral("Simplex"), this);
+    auto *simplex = new QPushButton(TranslateKey("RequirementTestSimplexTxt"), this);
     simplex->setObjectName(QStringLiteral("Simplex"));
     auto *layout = new QGridLayout(this);
     layout->addWidget(label, 0, 0, 1, 2);

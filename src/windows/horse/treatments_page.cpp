@@ -706,7 +706,7 @@ void TTreatmentsPage::btnEditTreatmentsClick()
     if (ShellWindows *windows = CurrentShellWindows())
         windows->ShowPreferencesPage(QStringLiteral("tsTreatments"));
     else
-        ShowClassicMessage(TranslateKey("EditTxt") + QStringLiteral(": the preferences window is not available"));
+        ShowClassicMessage(TranslateKey("PreferencesWindowNotAvailableForTxt").arg(TranslateKey("EditTxt")));
 }
 
 void TTreatmentsPage::btnSymbolHelpClick()
