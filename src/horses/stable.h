@@ -196,6 +196,12 @@ public:
     void AsXML(QStringList &sl, int indent) const;
     void AsXML(XmlLineWriter &writer, int indent) const;
     QString StableAsXMLString() const;
+    // The user-data form of the Stable element (AsXML) in pieces, for a writer that makes it a few
+    // horses at a time: what comes before the horses' elements, up to "<HorseCollection>", and what
+    // comes after them, from "</HorseCollection>". Between them go the horses' elements
+    // (HorseAsXML) at indent + 4, in name order.
+    void XMLBeforeHorses(XmlLineWriter &writer, int indent) const;
+    void XMLAfterHorses(XmlLineWriter &writer, int indent) const;
     // The lines the export form's stable feed list carries, each with a copy of its feed.
     enum class ExportedFeedLines {
         // Every line of the stable feed list as the user keeps it there (its price and amount),
@@ -278,6 +284,10 @@ private:
     // The Stable element in the form, with the stable feed list given and what extra writes last.
     void WriteStableElement(XmlLineWriter &writer, int indent, bool exportForm, const TFeedList &stableFeedList,
                             const std::function<void(XmlLineWriter &writer, int indent)> &extra = {}) const;
+    // The element up to its horses, and from after them to its end.
+    void writeElementHead(XmlLineWriter &writer, int indent, bool exportForm) const;
+    void writeElementTail(XmlLineWriter &writer, int indent, bool exportForm, const TFeedList &stableFeedList,
+                          const std::function<void(XmlLineWriter &writer, int indent)> &extra = {}) const;
     // Gives every horse whose name an earlier horse of the stable bears (letter case ignored) the
     // first free "-Dup" form of it (FirstFreeDupName), so that names find one horse each; the
     // active horses come first, each kind in the order it was added. Tells the user of the new

@@ -79,6 +79,16 @@ void TStable::AsXML(XmlLineWriter &writer, int indent) const
 void TStable::WriteStableElement(XmlLineWriter &writer, int indent, bool exportForm, const TFeedList &stableFeedList,
                                  const std::function<void(XmlLineWriter &writer, int indent)> &extra) const
 {
+    writeElementHead(writer, indent, exportForm);
+    if (exportForm)
+        HorseCollection.HorseDictAsExportXML(writer, indent + 2);
+    else
+        HorseCollection.HorseDictAsXML(writer, indent + 2);
+    writeElementTail(writer, indent, exportForm, stableFeedList, extra);
+}
+
+void TStable::writeElementHead(XmlLineWriter &writer, int indent, bool exportForm) const
+{
     const int innerIndent = indent + 2;
     writer.StartTag(indent, "Stable");
     writer.Element(innerIndent, "StableName", EncodeBase64Text(FStableName));
@@ -98,10 +108,12 @@ void TStable::WriteStableElement(XmlLineWriter &writer, int indent, bool exportF
     writer.NumberElement(innerIndent, "StableType", int(StableType()));
     writer.Element(innerIndent, "StableDiary", EncodeBase64Text(StableDiary));
     writer.StringListElement(innerIndent, "MealHours", FMealHours, "Item");
-    if (exportForm)
-        HorseCollection.HorseDictAsExportXML(writer, innerIndent);
-    else
-        HorseCollection.HorseDictAsXML(writer, innerIndent);
+}
+
+void TStable::writeElementTail(XmlLineWriter &writer, int indent, bool exportForm, const TFeedList &stableFeedList,
+                               const std::function<void(XmlLineWriter &writer, int indent)> &extra) const
+{
+    const int innerIndent = indent + 2;
     HorseGroups.AsXML(writer, innerIndent, exportForm);
     if (exportForm) {
         WriteFeedListExport(stableFeedList, writer, innerIndent);
@@ -111,6 +123,19 @@ void TStable::WriteStableElement(XmlLineWriter &writer, int indent, bool exportF
     if (extra)
         extra(writer, innerIndent);
     writer.EndTag(indent, "Stable");
+}
+
+void TStable::XMLBeforeHorses(XmlLineWriter &writer, int indent) const
+{
+    writeElementHead(writer, indent, false);
+    writer.StartTag(indent + 2, "HorseCollection");
+}
+
+void TStable::XMLAfterHorses(XmlLineWriter &writer, int indent) const
+{
+    writer.EndTag(indent + 2, "HorseCollection");
+    const TFeedList empty;
+    writeElementTail(writer, indent, false, StableFeedList ? *StableFeedList : empty);
 }
 
 QString TStable::StableAsXMLString() const

@@ -79,16 +79,14 @@ OperationResult TStablePartCache::MakeNext(size_t count, const PartMaker &makePa
     if (count == 0)
         return OperationResult::success();
     TRenewal &renewal = *m_renewal;
+    // A part under way in pieces is made whole here.
+    renewal.Making.reset();
     const size_t first = renewal.Made;
     OperationResult made;
     const auto makeAt = [&](size_t at) {
-        TPart &part = renewal.Parts[renewal.ToMake[first + at]];
         std::string bytes;
-        OperationResult result = makePart(*part.Stable, bytes);
-        // Compared as it is made, so that the end of the renewal compares nothing.
-        const TPart *old = renewal.Old[renewal.ToMake[first + at]];
-        renewal.Differs[first + at] = !old || *old->Bytes != bytes;
-        part.Bytes = std::make_shared<const std::string>(std::move(bytes));
+        OperationResult result = makePart(*renewal.Parts[renewal.ToMake[first + at]].Stable, bytes);
+        takePart(first + at, std::move(bytes));
         return result;
     };
     if (count == 1) {
@@ -104,6 +102,34 @@ OperationResult TStablePartCache::MakeNext(size_t count, const PartMaker &makePa
             });
     }
     renewal.Made += count;
+    if (!made)
+        failRenewal();
+    return made;
+}
+
+void TStablePartCache::takePart(size_t at, std::string bytes)
+{
+    TRenewal &renewal = *m_renewal;
+    TPart &part = renewal.Parts[renewal.ToMake[at]];
+    // Compared as it is made, so that the end of the renewal compares nothing.
+    const TPart *old = renewal.Old[renewal.ToMake[at]];
+    renewal.Differs[at] = !old || *old->Bytes != bytes;
+    part.Bytes = std::make_shared<const std::string>(std::move(bytes));
+}
+
+OperationResult TStablePartCache::MakeNextPiece()
+{
+    if (PartsLeft() == 0)
+        return OperationResult::success();
+    TRenewal &renewal = *m_renewal;
+    if (!renewal.Making)
+        renewal.Making = std::make_unique<TStablePartPieces>(*renewal.Parts[renewal.ToMake[renewal.Made]].Stable);
+    if (!renewal.Making->MakePiece())
+        return OperationResult::success();
+    const OperationResult made = renewal.Making->Result();
+    takePart(renewal.Made, renewal.Making->TakeBytes());
+    renewal.Making.reset();
+    ++renewal.Made;
     if (!made)
         failRenewal();
     return made;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/operation_result.h"
+#include "shell/stable_part_pieces.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -58,6 +59,10 @@ public:
     bool StillFor(const std::vector<TStable *> &treeOrder) const;
     // Makes up to count of the parts left, side by side; one alone on the calling thread.
     OperationResult MakeNext(size_t count, const PartMaker &makePart);
+    // Makes the next piece of the part under way on the calling thread (TStablePartPieces),
+    // beginning the next part left when none is; a part made whole is taken as MakeNext takes it.
+    // A renewal begun again or abandoned drops the part under way.
+    OperationResult MakeNextPiece();
     // Ends a renewal whose parts are all made.
     void Finish(bool &changed);
 
@@ -86,7 +91,11 @@ private:
         // Whether each part made reads otherwise than the one it replaces.
         std::vector<char> Differs;
         size_t Made = 0;
+        // The part of ToMake[Made] while it is made in pieces.
+        std::unique_ptr<TStablePartPieces> Making;
     };
+    // Takes the bytes made for the part of ToMake[at] and tells whether they differ from its old ones.
+    void takePart(size_t at, std::string bytes);
     void failRenewal();
     // Drops the renewal and gives its marks back.
     void Abandon();

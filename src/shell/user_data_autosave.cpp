@@ -69,14 +69,16 @@ void TUserDataStore::makeTickParts(bool wholly)
     const auto held = [this, begun] { return double((TickClock() - begun).count()) / 1e6; };
     if (m_tickParts.Renewing() && !m_tickParts.StillFor(m_tree.Stables()))
         m_tickParts.Begin(m_tree.Stables(), [this] { return m_tree.StablesInNameOrder(); });
-    const size_t each = wholly ? size_t(AllowedCoreCount()) : 1;
+    const size_t each = size_t(AllowedCoreCount());
     size_t made = 0;
     OperationResult result;
     while (result && m_tickParts.PartsLeft() > 0) {
         if (!wholly && !m_tickPacer.NextFits(TickClock(), TickStepTime))
             break;
         const size_t left = m_tickParts.PartsLeft();
-        result = m_tickParts.MakeNext(each, MakeStablePart);
+        // A step makes its stables a piece at a time (a horse), so that a stable of many horses
+        // is spread over several steps.
+        result = wholly ? m_tickParts.MakeNext(each, MakeStablePart) : m_tickParts.MakeNextPiece();
         made += left - m_tickParts.PartsLeft();
         if (!wholly)
             m_tickPacer.PartMade(TickClock());

@@ -1,5 +1,7 @@
 #include "shell/user_data_store.h"
 
+#include "shell/stable_part_pieces.h"
+
 #include "foundation/app_context.h"
 #include "foundation/file_keeping.h"
 #include "foundation/file_names.h"
@@ -151,8 +153,7 @@ OperationResult WriteStable(TStable &stable, XmlLineWriter &writer)
         stable.AsXML(writer, 2);
         writer.BlankLine(0);
     } catch (const std::exception &e) {
-        return OperationResult::failure(
-            TranslateKey("ErrorCouldNotCreateUserDataXmlTxt").arg(stable.StableName(), QString::fromUtf8(e.what())));
+        return StablePartFailure(stable, e);
     }
     return OperationResult::success();
 }

@@ -98,9 +98,11 @@ public:
     // The stables whose parts the tick is still to make.
     size_t TickPartsLeft() const { return m_tickParts.PartsLeft(); }
     // How long a step of the tick may go on making parts, one after another on the program's
-    // thread, so that it waits for no other thread: a step ends before a part that would not end
-    // within it, as the parts made so far measured their cost; at least one part a step. A tick
-    // made at once makes them side by side on every core.
+    // thread, so that it waits for no other thread. A step makes a part a piece at a time (the
+    // stable's own elements, each horse's element: TStablePartPieces), and ends before a piece
+    // that would not end within it, as the pieces made so far measured their cost; at least one
+    // piece a step, so that a stable of many horses is spread over several steps. A tick made at
+    // once makes whole parts side by side on every core.
     std::chrono::nanoseconds TickStepTime = std::chrono::milliseconds(8);
     // The clock the steps are measured by.
     std::function<std::chrono::nanoseconds()> TickClock = [] {

@@ -13,6 +13,7 @@
 #include "support/widget_driver.h"
 #include "user_data_store_fixture.h"
 
+#include <QCoreApplication>
 #include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
@@ -91,10 +92,11 @@ TEST_F(BackgroundTick, AWriteThatFailsIsToldFromTheEventLoop)
     EXPECT_TRUE(test.prompter.messages().empty());
 }
 
-// A step ends before a part that, as the parts before it cost, would not end within the step's
-// time: here each reading of the clock is 5 ms after the one before, so that a part costs 10 ms,
-// and a step of 8 ms makes one part where a step that ran until its time was spent made two.
-TEST_F(BackgroundTick, AStepEndsBeforeAPartThatWouldOutlastIt)
+// A step ends before a piece that, as the pieces before it cost, would not end within the step's
+// time: here each reading of the clock is 5 ms after the one before, so that a piece costs 10 ms,
+// and a step of 8 ms makes one piece (the first stable's own elements) where a step that ran until
+// its time was spent made two.
+TEST_F(BackgroundTick, AStepEndsBeforeAPieceThatWouldOutlastIt)
 {
     store.tiAutosaveTimer();
     store.WaitForTickWrite();
@@ -104,9 +106,43 @@ TEST_F(BackgroundTick, AStepEndsBeforeAPartThatWouldOutlastIt)
 
     store.MarkAllStablesChanged();
     store.tiAutosaveTimer();
-    EXPECT_EQ(store.TickPartsLeft(), 3u);
+    EXPECT_EQ(store.TickPartsLeft(), 4u);
     store.WaitForTickWrite();
     EXPECT_FALSE(store.TickRenewing());
+    EXPECT_EQ(ReadAll(store.HistoryFile()), document());
+}
+
+// A stable of many horses is made over several steps, a few horses a step, and the tick's file
+// holds it whole: here each reading of the clock is 1 ms after the one before, so that a step of
+// 8 ms makes at most three pieces of the stable of 40 horses.
+TEST_F(BackgroundTick, AStableOfManyHorsesIsSpreadOverSteps)
+{
+    addStables({1, 40, 2, 2}, 1);
+    store.tiAutosaveTimer();
+    store.WaitForTickWrite();
+    const auto now = std::make_shared<std::chrono::nanoseconds>(0);
+    store.TickClock = [now] { return *now += std::chrono::milliseconds(1); };
+    store.TickStepTime = std::chrono::milliseconds(8);
+    TStable *large = nullptr;
+    for (TStable *stable : tree.Stables())
+        if (stable->HorseCollection.TotalCount() == 40)
+            large = stable;
+    ASSERT_NE(large, nullptr);
+
+    store.MarkStableChanged(*large);
+    store.tiAutosaveTimer();
+    // The tick's own call is the first step; a turn of the event loop that read the clock made one.
+    int steps = 1;
+    for (int turn = 0; store.TickRenewing() && turn < 1000; ++turn) {
+        EXPECT_EQ(store.TickPartsLeft(), 1u) << "step " << steps;
+        const std::chrono::nanoseconds before = *now;
+        QCoreApplication::processEvents();
+        steps += *now != before ? 1 : 0;
+    }
+    // The head, 40 horses and the tail, at most three a step (fewer while the cost of a piece made
+    // on the real clock before still counts).
+    EXPECT_GE(steps, 14);
+    store.WaitForTickWrite();
     EXPECT_EQ(ReadAll(store.HistoryFile()), document());
 }
 
@@ -218,6 +254,9 @@ TEST_P(PathsWaitForTheTicksWrite, BeforeTheyTouchAFile)
     store.WaitForTickWrite();
     changeAStable(QStringLiteral("Written on the worker"));
     SetBackgroundWritesWait([this] { store.WaitForTickWrite(); });
+    // The tick's own call makes the changed stable whole and begins its write, however loaded the
+    // machine is.
+    store.TickStepTime = std::chrono::seconds(60);
     const QString history = store.HistoryFile();
     QStringList entries;
     {
