@@ -9,6 +9,7 @@
 #include "support/fake_shell_windows.h"
 #include "support/golden_file.h"
 #include "support/url_recorder.h"
+#include "support/shipped_translation.h"
 #include "windows/horse/allocation_page.h"
 #include "windows/horse/horse_output_commands.h"
 #include "windows/horse/nutrient_graphics_page.h"
@@ -347,6 +348,7 @@ TEST_F(HorseOutputCommands, TheWeightChartIsCopiedOnlyWhileShown)
 
 TEST_F(HorseOutputCommands, WithoutTheShellsWindowsTheEmailIsNotAvailable)
 {
+    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
     TfrmHorse &window = openFedBella();
     test.context.windows = nullptr;
     TriggerMenuItem(window, "miEmailHorse");

@@ -15,6 +15,7 @@
 
 #include "properties_page_fixture.h"
 #include "support/fake_shell_windows.h"
+#include "support/shipped_translation.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -381,6 +382,7 @@ TEST_F(PropertiesPage, ChangesOnEveryCategoryPageReachTheHorseOnlyWhenWrittenAnd
 namespace {
 TEST_F(PropertiesPage, MyBreedsOpensTheUserBreedsPageOfThePreferences)
 {
+    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
     THorse &horse = addHorse(QStringLiteral("Bella"));
     TfrmHorse &window = openProperties(horse);
 

@@ -30,6 +30,7 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
+#include "support/shipped_translation.h"
 
 namespace {
 
@@ -362,6 +363,7 @@ TEST_F(RationPages, OpeningTheSelectionPageLeavesTheGrazingHorsesAmountsAlone)
 // nothing.
 TEST_F(RationPages, TheAmountsPageSaysWhenItRaisedThePasture)
 {
+    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
     THorse &bella = addHorse(QStringLiteral("Bella"));
     bella.Data.HoursOnPasture = 12;
     feed(bella, Pasture, 1.14);

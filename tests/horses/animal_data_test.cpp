@@ -4,6 +4,7 @@
 #include "support/scoped_locale.h"
 
 #include "support/qt_test_printers.h"
+#include "support/shipped_translation.h"
 #include "test_calendar.h"
 
 #include <cmath>
@@ -194,6 +195,7 @@ TEST(AnimalData, EachElementIsReadOnItsOwn)
 // date ahead of today leave the field as it was and are told, each under its element's name.
 TEST(AnimalData, AValueTheProgramCannotUseIsRefusedNamingTheField)
 {
+    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
     FixedClock clock(QDateTime(TodayDate, QTime(12, 0)));
     TAnimalData before;
     before.Sex = TSex::seFemale;

@@ -342,6 +342,7 @@ TEST_F(HorseRequirements, EquationsFallbackAndOptimumFactor)
 // value for a horse (Zinc: ln of a negative number) is not.
 TEST_F(HorseRequirements, FaultyEquationsAreToldAtLoad)
 {
+    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
     ASSERT_EQ(bootMessages.size(), 1u);
     EXPECT_TRUE(bootMessages[0].contains(
         QStringLiteral("\r\nNRC2007: Copper, Maintenance: Operand missing or misplaced at character 4: expected an "

@@ -331,6 +331,7 @@ TEST_F(HorseXmlTest, DamagedChildrenAreDefaultedAndToldAndTheRestIsRead)
 // no place in the log: it is told and left out.
 TEST_F(HorseXmlTest, DatesInOtherFormsReadAndUnreadableOnesAreToldWithTheirField)
 {
+    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
     ASSERT_TRUE(UseShippedTranslation(test.context));
     const auto written = FilledHorse();
     QStringList lines = elementOf(*written);
@@ -498,6 +499,7 @@ TEST_F(HorseXmlTest, AnUnreadableFlagKeepsItsWeightAndAnUnreadableFeedLineIsTold
 // it had; the rest of the horse is read.
 TEST_F(HorseXmlTest, NumbersAndABirthDateTheProgramCannotUseAreToldWithTheHorse)
 {
+    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
     ASSERT_TRUE(UseShippedTranslation(test.context));
     auto written = FedHorse(QStringLiteral("Ann"), TAnimalCategory::acTraining, {{101, 2, 4}, {103, 5, 1}});
     written->BodyWeights.Add(TWeight::Registered, 545, day(2021, 5, 20));
@@ -544,6 +546,7 @@ TEST_F(HorseXmlTest, NumbersAndABirthDateTheProgramCannotUseAreToldWithTheHorse)
 // the horse's name and the field, takes its default, and the rest of the horse is read.
 TEST_F(HorseXmlTest, WholeNumbersTimesAndVersionsOutOfTheirRangesAreToldWithTheHorse)
 {
+    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
     ASSERT_TRUE(UseShippedTranslation(test.context));
     auto written = FedHorse(QStringLiteral("Ann"), TAnimalCategory::acPregnant, {{101, 2, 4}});
     written->Data.GestationLength = 335;

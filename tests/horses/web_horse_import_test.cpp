@@ -365,6 +365,7 @@ TEST_F(WebHorseImportTest, TheImportedHorseIsTheOneItsOwnFileGivesBack)
 // date is refused under the horse's name and the horse keeps a birth date it can grow from.
 TEST_F(WebHorseImportTest, ABirthDateAheadOfTodayIsRefusedAndEveryNumberStaysFinite)
 {
+    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
     // A date that names no day is refused as one ahead of today is.
     for (const char *birth : {"01/01/3000", "31/12/9999", "01/07/2400", "11/06/2021", "00/06/2020"}) {
         auto horse = THorse::Create();
@@ -408,6 +409,7 @@ TEST_F(WebHorseImportTest, ABirthDateAheadOfTodayIsRefusedAndEveryNumberStaysFin
 // horse keeps no such number.
 TEST_F(WebHorseImportTest, WeightsNoHorseHasAreRefusedAndTold)
 {
+    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
     for (const char *kilograms : {"1e308", "-1e308", "2000", "INF", "1e-320", "0.4"}) {
         auto horse = THorse::Create();
         const double adultBefore = horse->Data.ExpectedAdultWeight;
@@ -434,6 +436,7 @@ TEST_F(WebHorseImportTest, WeightsNoHorseHasAreRefusedAndTold)
 // of the horse is read.
 TEST_F(WebHorseImportTest, AHeightNoHorseHasIsRefusedAndTold)
 {
+    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
     ASSERT_TRUE(UseShippedTranslation(test.context));
     const auto importHeight = [&](THorse &horse, const char *height) {
         const QString file = root.write(QStringLiteral("webhorse.xml"),

@@ -120,6 +120,7 @@ TEST_F(FeedCSVTest, AValueNoFeedHoldsIsToldAndLeftOut)
 // A country code or web-service number that is no whole number within its range is told and left.
 TEST_F(FeedCSVTest, AWholeNumberOutOfItsRangeIsToldAndLeftOut)
 {
+    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
     const struct
     {
         const char *origin;

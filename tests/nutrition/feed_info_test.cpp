@@ -3,6 +3,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include "support/shipped_translation.h"
 
 TEST(FeedInfo, MealSlotsComeFromTheFirstTenMealTexts)
 {
@@ -122,6 +123,7 @@ QByteArray feedInfoElement(const char *kilo, const char *price, const char *meal
 // feed and the field; the rest of the line is read.
 TEST(FeedInfo, AnAmountOrPriceOutOfItsRangeIsToldAndReadsAsZero)
 {
+    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
     const struct
     {
         const char *kilo;

@@ -4,6 +4,7 @@
 #include "support/temp_data_root.h"
 #include "support/temp_known_folders.h"
 #include "support/test_context.h"
+#include "support/shipped_translation.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -169,6 +170,7 @@ TEST_F(FeedListCollectionFiles, OneBadListDoesNotDropTheOthers)
 // What the lists of a file could not take is told once, with the file and each list's name.
 TEST_F(FeedListCollectionFiles, AmountsNoListCanUseAreToldWithTheFileAndTheList)
 {
+    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
     const QString fileName = root.write(QStringLiteral("c.xml"),
                                         "<FeedListCollection>"
                                             + ListElement("Quick hay",

@@ -54,6 +54,7 @@ TEST(FeedListExchangeLimits, ANewFeedsOverLongNameAndDescriptionAreCutWithOneMes
 
 TEST(FeedListExchangeLimits, AFileFarLargerThanAnyExchangeFileIsRefusedAndTold)
 {
+    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
     FeedListInstallation receiver;
     InstallFeeds({}, {});
     const QString file = receiver.root.write(QStringLiteral("incoming/huge.xml"),

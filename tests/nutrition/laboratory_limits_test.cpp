@@ -86,6 +86,7 @@ TEST_F(LaboratoryLimitsTest, TextsWithinTheLimitsComeAsTheyAreWithoutAMessage)
 
 TEST_F(LaboratoryLimitsTest, AFileFarLargerThanAnyResultFileIsRefusedAndTold)
 {
+    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
     for (const LaboratoryFile &lab : LaboratoryFiles) {
         SCOPED_TRACE(lab.file);
         useCountry(lab.country);
@@ -106,6 +107,7 @@ TEST_F(LaboratoryLimitsTest, AFileFarLargerThanAnyResultFileIsRefusedAndTold)
 
 TEST_F(LaboratoryLimitsTest, TheRoadWithoutDialogsRefusesAnOverLargeFileByItsSize)
 {
+    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
     QByteArray bytes = LaboratoryFixture(QStringLiteral("eurofins_norge.xml"));
     bytes += QByteArray(LaboratoryFileMaxBytes, ' ');
     const QString file = textFile(QStringLiteral("large.xml"), bytes);

@@ -202,6 +202,7 @@ TEST(UserRequirementSetup, ANumberOutOfItsRangeIsToldAndTheRestIsRead)
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.country) + " " + c.factor);
         TestContext test;
+        ASSERT_TRUE(UseShippedTranslation(test.context));
         TempDataRoot root;
         const QString file = root.write(QStringLiteral("UserRequirementSetup.xml"),
                                         QByteArray("<UserRequirementSetup><Selected>cbv</Selected><Country>")

@@ -4,6 +4,7 @@
 #include "platform/report_printing.h"
 #include "support/test_context.h"
 #include "support/widget_driver.h"
+#include "support/shipped_translation.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -77,6 +78,7 @@ TEST_F(ReportPrinterModule, ThePrintDialogGivesThePrinterOnlyWhenAccepted)
 // the prints on the default printer's path say so in their result.
 TEST_F(ReportPrinterModule, APrinterThatCannotWriteItsFileIsToldAsFailed)
 {
+    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
     const QString unwritable = folder.filePath(QStringLiteral("no such folder/report.pdf"));
     const std::unique_ptr<TReportPrinter> printer = MakeReportPrinter(QStringLiteral("Bella"), unwritable);
     ASSERT_NE(printer, nullptr);
@@ -118,6 +120,7 @@ TEST_F(ReportPrinterModule, APrinterThatCannotWriteItsFileIsToldAsFailed)
 // prints nor draws.
 TEST_F(ReportPrinterModule, WithoutTheModuleTheUserIsToldWhyAndNothingIsPrinted)
 {
+    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
     const QString missing = QStringLiteral("/nonexistent/folder/libvandrel_printing.so");
     const QString noLibrary = folder.filePath(QStringLiteral("libvandrel_printing.so"));
     {

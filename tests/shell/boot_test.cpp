@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include "support/shipped_translation.h"
 
 namespace {
 const QStringList StepsBeforeResources{
@@ -330,6 +331,7 @@ TEST_F(OfflineBoot, AServerErrorStatusIsNamedInTheOneMessage)
 // the Internet connection is missing.
 TEST_F(OfflineBoot, AMissingNetworkPartIsToldOnceAndTheProgramStartsOffLine)
 {
+    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
     goOnline();
     LoadedHttpClient missingClient(5000, {root.filePath(QStringLiteral("no such folder/libvandrel_network.so"))});
     environment.http = &missingClient;
@@ -347,6 +349,7 @@ TEST_F(OfflineBoot, AMissingNetworkPartIsToldOnceAndTheProgramStartsOffLine)
 
 TEST_F(OfflineBoot, AServiceThatDoesNotAnswerInTimeCountsAsOffLine)
 {
+    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
     goOnline();
     web.serve(QStringLiteral("feedcompany/brandlist/"), FakeReply::hanging());
     // The time-out bounds the wait for the one unanswered request, not the boot's other steps,
@@ -441,6 +444,7 @@ TEST_F(OfflineBoot, ADamagedRequirementFileIsReplacedByTheShippedCopy)
 
 TEST_F(OfflineBoot, EndsWithItsMessageWhenTheRequirementFileCannotBeLoaded)
 {
+    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
     // Both the working copy and the program's own copy are damaged.
     const QByteArray cut = shippedFile(QStringLiteral("VandrelT3Requirements.xml")).left(3000);
     root.write(QStringLiteral("Common Documents/Vandrel3/vandrel_data3/resources/VandrelT3Requirements.xml"), cut);

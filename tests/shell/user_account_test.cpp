@@ -1,6 +1,7 @@
 #include "shell/user_account.h"
 #include "support/temp_data_root.h"
 #include "support/test_context.h"
+#include "support/shipped_translation.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -64,6 +65,7 @@ TEST(UserAccount, ANumberOutOfItsRangeIsToldAndTheRestIsRead)
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.userID) + " " + c.country);
         TestContext test;
+        ASSERT_TRUE(UseShippedTranslation(test.context));
         TempDataRoot root;
         root.write(TUserAccount::FileName,
                    QByteArray("<UserAccount><UserID>") + c.userID + "</UserID><UserName>S2FyaQ==</UserName><Country>"

@@ -9,6 +9,7 @@
 #include "support/qt_test_printers.h"
 #include "support/temp_known_folders.h"
 #include "support/test_context.h"
+#include "support/shipped_translation.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -145,6 +146,7 @@ TEST_F(VandrelClassesTest, AWholeNewerTemporaryFileAddsItsNamesToTheSavedOnesAnd
 // A whole file is told as out of date, a damaged one as damaged; each once.
 TEST_F(VandrelClassesTest, ATemporaryFileThatIsNotWholeAndNewerIsSetAsideAndTheSavedNamesStay)
 {
+    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
     const struct
     {
         const char *name;
@@ -223,6 +225,7 @@ TEST_F(VandrelClassesTest, ASavedFileNotReadInFullIsSetAsideAndWhatWasReadIsSave
 
 TEST_F(VandrelClassesTest, ASavedFileNotReadInFullThatCannotBeSetAsideIsNeverWrittenOver)
 {
+    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
     const QByteArray partly = "<Treatments><Country><id>x</id></Country><Country><id>47</id><VetTreatments>"
                               "<Treatment><Item>Saved cure</Item></Treatment></VetTreatments></Country></Treatments>";
     ASSERT_TRUE(SaveBytesToFile(savedTreatments(), partly));

@@ -1,6 +1,7 @@
 #include "support/feed_list_world.h"
 #include "support/url_recorder.h"
 #include "support/widget_driver.h"
+#include "support/shipped_translation.h"
 
 #include "foundation/language_organizer.h"
 #include "horses/stable.h"
@@ -266,6 +267,7 @@ TEST_F(FeedListNewFeedTest, EachLaboratoryFileIsReadByItsContentAndKeptAsItWas)
 // PDF is still known by its first bytes and only shown.
 TEST_F(FeedListNewFeedTest, AnOverLongAnalysisIsCutAndAnOverLargeFileIsRefused)
 {
+    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
     test.context.LanguageOrganizer = std::make_unique<TLanguageOrganizer>();
     ASSERT_TRUE(test.context.LanguageOrganizer->AddCountry(44));
     test.context.LanguageOrganizer->SetActiveCountry(44);

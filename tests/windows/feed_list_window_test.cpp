@@ -255,6 +255,7 @@ TEST_F(FeedListWindowTest, ANewOwnFeedIsMadeOnTheFeedPage)
 
 TEST_F(FeedListWindowTest, ALaboratoryAnalysisBecomesANewOwnFeedThatKeepsTheLaboratorysDate)
 {
+    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
     ASSERT_TRUE(UseShippedTranslation(test.context));
     // Answers the acceptance dialogs: no template.
     class NoTemplateAcceptor : public AnalysisAcceptor

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+#include "support/shipped_translation.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ protected:
 
 TEST_F(StableWindowGroupsTest, GroupWithTwoActivitiesRenamedAndDeletedWithAnOpenHorseWindow)
 {
+    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
     stable->HorseGroups.Clear();
     services.horseWindows.acceptNewHorse = true;
     TfrmStableInfo *window = Open(*stable);
@@ -163,6 +165,7 @@ TEST_F(StableWindowGroupsTest, DeletingAnActivityClosesItsHorseWindow)
 
 TEST_F(StableWindowGroupsTest, ReportsShowOnTheirSubPagesAndALongOnePrintsOnSeveralPages)
 {
+    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
     // A group of 15 activities on hay: more than 80 report rows.
     auto long_ = std::make_unique<THorseGroup>(QStringLiteral("Long"));
     for (int i = 1; i <= 15; ++i) {
