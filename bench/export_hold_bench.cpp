@@ -5,7 +5,9 @@
 // an export takes (the yardstick: what the timer's own gaps are on this machine), the export in
 // one piece (the windows' thread held throughout), and the export on a thread of its own with the
 // progress window painting. Printed: min / median / max of the rounds of each, the goal beside the
-// longest hold, and the whole time of each export.
+// longest hold, the longest hold of the first export (the progress window's first showing, the
+// event loop having turned a while before as at the program's start), and the whole time of each
+// export.
 #include "bench_failure.h"
 #include "generated_user_data.h"
 #include "generated_user_feeds.h"
@@ -128,9 +130,16 @@ int main(int argc, char **argv)
     QTemporaryDir folder;
     const QString whole = folder.filePath(QStringLiteral("WholeExport.xml"));
     const QString aside = folder.filePath(QStringLiteral("AsideExport.xml"));
+    // The event loop turns a while before the first export, as the program's does after its start.
+    IdleLoop(100);
     // The first of each writes a new file; the rounds replace it, as a user's next export does.
-    if (!MakeExportBackupFile(tree, whole) || !MakeExportBackupFileAside(tree, aside, progress))
+    if (!MakeExportBackupFile(tree, whole))
         bench::Fail("the export failed");
+    // The first export shows the progress window for the first time.
+    const Hold first = HoldOf([&] {
+        if (!MakeExportBackupFileAside(tree, aside, progress))
+            bench::Fail("the export failed");
+    });
     QFile wholeFile(whole);
     QFile asideFile(aside);
     if (!wholeFile.open(QIODevice::ReadOnly) || !asideFile.open(QIODevice::ReadOnly)
@@ -166,6 +175,7 @@ int main(int argc, char **argv)
     char goal[64];
     std::snprintf(goal, sizeof goal, "goal at most %.0f ms", GoalMs);
     PrintFigures("export on its own thread, progress window painting", holds.AsideLongest, "ms", goal);
+    std::printf("  %-52s %8.2f ms\n", "the first export (progress window shown the first time)", first.LongestMs);
     const bench::RoundFigures yardstick = bench::roundRatiosOf(holds.AsideLongest, holds.IdleLongest);
     std::printf("  %-52s min %8.2fx median %8.2fx max %8.2fx\n", "its longest hold / the idle loop's, round by round",
                 yardstick.minimum, yardstick.median, yardstick.maximum);

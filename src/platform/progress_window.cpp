@@ -7,10 +7,12 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 TfrmProgress::TfrmProgress(QWidget *parent)
@@ -31,6 +33,17 @@ TfrmProgress::TfrmProgress(QWidget *parent)
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     m_ticker.setEnabled(true);
+    // Made ready once the event loop turns, not at the first showing, which a long operation waits
+    // for.
+    QTimer::singleShot(0, this, &TfrmProgress::prepareForShowing);
+}
+
+void TfrmProgress::prepareForShowing()
+{
+    ensurePolished();
+    if (QLayout *controls = layout())
+        controls->activate();
+    create();
 }
 
 void TfrmProgress::letMessagesRun()

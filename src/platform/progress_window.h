@@ -46,6 +46,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Styles and lays out the window and gives it its native window while it is hidden: the first
+    // showing then costs no more than the others (the fonts' metrics alone take tens of ms).
+    void prepareForShowing();
     static void letMessagesRun();
 
     QLabel *lblTask;

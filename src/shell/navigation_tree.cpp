@@ -175,6 +175,17 @@ std::vector<TStable *> TNavigationTree::Stables() const
     return stables;
 }
 
+std::vector<TFeedList *> TNavigationTree::TopLevelFeedLists() const
+{
+    // A feed list's node is of the top level or a stable's child: the horses' nodes need not be
+    // walked.
+    std::vector<TFeedList *> lists;
+    for (int i = 0; i < m_tree.topLevelItemCount(); ++i)
+        if (TFeedList *list = FeedListOf(m_tree.topLevelItem(i)))
+            lists.push_back(list);
+    return lists;
+}
+
 std::vector<TStable *> TNavigationTree::StablesInNameOrder() const
 {
     std::vector<TStable *> stables = Stables();

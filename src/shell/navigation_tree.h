@@ -93,6 +93,8 @@ public:
     std::vector<QTreeWidgetItem *> NodesInTreeOrder() const;
     // The stables in tree order.
     std::vector<TStable *> Stables() const;
+    // The feed lists of the top level (all but the stables' own lists) in tree order.
+    std::vector<TFeedList *> TopLevelFeedLists() const;
     // The stables by name, ignoring case, in the locale's order: the order of the user's files.
     std::vector<TStable *> StablesInNameOrder() const;
 

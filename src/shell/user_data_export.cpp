@@ -29,11 +29,11 @@
 
 std::vector<const TFeedList *> BackupedUserFeedLists(const TNavigationTree &tree)
 {
-    // One walk of the tree: a lookup by name per list would walk it again for every list.
+    // The stables' lists sit below their stables' nodes and are not carried: the top level holds
+    // all the others, and the horses' nodes need not be walked.
     std::vector<const TFeedList *> lists;
-    for (const QTreeWidgetItem *node : tree.NodesInTreeOrder()) {
-        const TFeedList *list = tree.FeedListOf(node);
-        if (!list || list->IsStableFeedList || list->IsGuarantyFeedList || list->IsQuickFeedList
+    for (const TFeedList *list : tree.TopLevelFeedLists()) {
+        if (list->IsStableFeedList || list->IsGuarantyFeedList || list->IsQuickFeedList
             || list->IsOpenSourceFeedList)
             continue;
         lists.push_back(list);

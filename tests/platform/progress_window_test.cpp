@@ -2,7 +2,9 @@
 #include "support/test_context.h"
 #include "support/widget_driver.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
@@ -79,6 +81,20 @@ TEST(ProgressWindow, APositionAboveTheMaximumLeavesTheBarFull)
     EXPECT_EQ(bar(window)->value(), 75);
     window.ReportProgress(12);
     EXPECT_EQ(bar(window)->value(), 12);
+}
+
+// The window is styled, laid out and given its native window once the event loop turns, while it
+// is still hidden, so that the first long operation does not wait for that when it shows it.
+TEST(ProgressWindow, IsMadeReadyToShowOnceTheEventLoopTurns)
+{
+    TestContext test;
+    TfrmProgress window;
+    EXPECT_FALSE(window.testAttribute(Qt::WA_WState_Polished));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(window.testAttribute(Qt::WA_WState_Polished));
+    EXPECT_TRUE(window.testAttribute(Qt::WA_WState_Created));
+    EXPECT_FALSE(window.layout()->geometry().isEmpty());
 }
 
 TEST(ProgressWindow, ClosingOnlyHidesTheWindow)
