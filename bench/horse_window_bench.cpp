@@ -155,6 +155,8 @@ void closeHorseWindow()
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (TheBench->registry.IsHorseWindowOpen(horse))
         bench::Fail("the horse window did not close");
+    // The area's repaint after the close is the close's work, not the next opening's.
+    settle();
 }
 
 void openYardstick()
@@ -168,6 +170,7 @@ void closeYardstick()
 {
     TheBench->windows.Close(YardstickKey);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
 }
 
 double millisecondsOf(const std::function<void()> &work)

@@ -14,6 +14,7 @@
 #include "presentation/feeding_entry.h"
 #include "presentation/horse_stable_services.h"
 #include "presentation/horse_window_closing.h"
+#include "widgets/layouts_before_show.h"
 #include "widgets/picture_icons.h"
 #include "windows/horse/allocation_page.h"
 #include "windows/horse/body_weight_page.h"
@@ -84,6 +85,8 @@ TfrmHorse::TfrmHorse(THorse &horse, HorseStableServices *stable, QWidget *parent
         setTabVisible(tsHorseProperties, false);
     }
     SetScreenCaption();
+    // The window is placed by its size and shown once its first page is filled: laid out once.
+    UpdateLayoutsBeforeShow(*this);
 }
 
 TfrmHorse::~TfrmHorse()

@@ -1,6 +1,8 @@
 #include "windows/horse/horse_window.h"
 
 #include "platform/named_control.h"
+#include "widgets/page_control.h"
+#include "widgets/scrolling_body.h"
 
 #include <QLayout>
 #include <QMenu>
@@ -17,7 +19,7 @@ using enum THorseTab;
 
 QTabWidget *makePageControl(const char *name, QWidget *parent)
 {
-    return Named(new QTabWidget(parent), name);
+    return Named(new TPageControl(parent), name);
 }
 
 // Only the open page of a page control asks for room, so the pages scroll sideways only when the
@@ -103,12 +105,7 @@ void TfrmHorse::buildPages()
     layout->setMenuBar(m_menuBar);
     // The pages scroll where the child-window area is smaller than they would like: the window
     // keeps inside the area, and no page content grows it past the area's edge.
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("sbHorseWindow"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(pcForm);
-    layout->addWidget(scroll);
+    layout->addWidget(Named(ScrollingBody(pcForm, this), "sbHorseWindow"));
     for (QTabWidget *pages : {pcForm, pcFeeding}) {
         HorseWindowSizeToOpenPage(*pages);
         connect(pages, &QTabWidget::currentChanged, this, [pages] { HorseWindowSizeToOpenPage(*pages); });
