@@ -97,7 +97,7 @@ TEST_F(RationPages, ARationComposedFromNothing)
 
     // Grazing: the roughage tree offers pasture only until one is chosen, then 6
     // hours.
-    test.prompter.expectQuestion(QStringLiteral("PastureGrasMissingTxt"), mrYes);
+    test.prompter.expectQuestion(TranslateKey("PastureGrasMissingTxt"), mrYes);
     Click(window, "rbGrazing");
     EXPECT_EQ(FindFeedNodeByID(*roughages, Hay), nullptr);
     doubleClickFeed(roughages, Pasture);
@@ -105,7 +105,7 @@ TEST_F(RationPages, ARationComposedFromNothing)
     EXPECT_EQ(bella.Data.HoursOnPasture, 6);
     EXPECT_EQ(Find<QComboBox>(window, "cbHoursGrazing")->currentText(), QStringLiteral(" 6"));
     EXPECT_TRUE(Find<QLabel>(window, "lblHoursGrazing")->isVisible());
-    EXPECT_EQ(Find<QLabel>(window, "lblHoursGrazing")->text(), QStringLiteral("HoursTxt"));
+    EXPECT_EQ(Find<QLabel>(window, "lblHoursGrazing")->text(), TranslateKey("HoursTxt"));
     const double sixHours = bella.PastureDMIntake() * 100.0 / dryMatter(Pasture);
     EXPECT_NEAR(bella.FeedList()->GetKilo(Pasture), sixHours, 1e-9);
     EXPECT_TRUE(Find<QLabel>(window, "lblIntakeFreshweigt")->text().startsWith(QStringLiteral("Pasture, spring:")));
@@ -185,21 +185,21 @@ TEST_F(RationPages, ARationComposedFromNothing)
 
     auto *sheet = Find<QTextBrowser>(window, "wbForplan");
     auto *sheetButton = Find<QPushButton>(window, "btnSimpleRationsheet");
-    EXPECT_EQ(sheetButton->text(), QStringLiteral("SimpleRationTxt"));
+    EXPECT_EQ(sheetButton->text(), TranslateKey("SimpleRationTxt"));
     const QString extended = sheet->toHtml();
     EXPECT_TRUE(extended.contains(QStringLiteral("Grass hay, mid maturity")));
     EXPECT_TRUE(extended.contains(QStringLiteral("Oats")));
     WidgetDriver::Click(sheetButton);
-    EXPECT_EQ(sheetButton->text(), QStringLiteral("CompleteRationTxt"));
+    EXPECT_EQ(sheetButton->text(), TranslateKey("CompleteRationTxt"));
     EXPECT_NE(sheet->toHtml(), extended);
     WidgetDriver::Click(sheetButton);
-    EXPECT_EQ(sheetButton->text(), QStringLiteral("SimpleRationTxt"));
+    EXPECT_EQ(sheetButton->text(), TranslateKey("SimpleRationTxt"));
 
     // A price edited in the grid changes the cost at once.
     prices->item(rowOf(prices, QStringLiteral("Oats")), 2)->setText(QStringLiteral("5"));
     EXPECT_DOUBLE_EQ(bella.FeedList()->GetPrice(Oats), 5.0);
     EXPECT_EQ(prices->item(rowOf(prices, QStringLiteral("Oats")), 1)->text(), QStringLiteral("  7.50"));
-    test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
+    test.prompter.expectQuestion(TranslateKey("SaveChangedDataTxt"), mrNo);
 }
 
 TEST_F(RationPages, TheCheckSetsTheFirstHayAmountAndAsksForMissingRoughage)
@@ -209,7 +209,7 @@ TEST_F(RationPages, TheCheckSetsTheFirstHayAmountAndAsksForMissingRoughage)
     window.ShowMainPage(THorseTab::tsFeedsAndfeeding);
     ASSERT_TRUE(WaitUntil([&] { return window.ActiveFeedingPage() == THorseTab::tsSelectFeeds; }));
     doubleClickFeed(Find<QTreeWidget>(window, "tvConcentrates"), Oats);
-    test.prompter.expectQuestion(QStringLiteral("RoughageMissingTxt"), mrYes);
+    test.prompter.expectQuestion(TranslateKey("RoughageMissingTxt"), mrYes);
     Click(window, "imgFeedSelectionReady");
     EXPECT_EQ(window.ActiveFeedingPage(), THorseTab::tsSelectFeeds);
 
@@ -217,7 +217,7 @@ TEST_F(RationPages, TheCheckSetsTheFirstHayAmountAndAsksForMissingRoughage)
     Click(window, "imgFeedSelectionReady");
     EXPECT_TRUE(WaitUntil([&] { return window.ActiveFeedingPage() == THorseTab::tsAllocateFeed; }));
     EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Hay), 8.75); // 8.52 kg for 500 kg, up to the next quarter
-    test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
+    test.prompter.expectQuestion(TranslateKey("SaveChangedDataTxt"), mrNo);
 }
 
 TEST_F(RationPages, ATypingSlipInAnAmountOrAPriceIsRefusedAndTheOldValueKept)
@@ -276,7 +276,7 @@ TEST_F(RationPages, ATypingSlipInAnAmountOrAPriceIsRefusedAndTheOldValueKept)
     typeInto(prices, hayPriceRow, 2, "3..5 kr");
     EXPECT_DOUBLE_EQ(bella.FeedList()->GetPrice(Hay), 3.5);
     // The changed amounts and price are changes the closing question sees.
-    test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
+    test.prompter.expectQuestion(TranslateKey("SaveChangedDataTxt"), mrNo);
 }
 
 // A horse that grazes (hours and a pasture quality of her own) with only hay and
@@ -304,7 +304,7 @@ TEST_F(RationPages, AGrazingHorseWithoutAPastureLineIsToldToSelectOne)
     EXPECT_EQ(test.prompter.messages(), std::vector<QString>{told});
     EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Oats), 1.5);
     EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Hay), 8.0);
-    test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
+    test.prompter.expectQuestion(TranslateKey("SaveChangedDataTxt"), mrNo);
 }
 
 TEST_F(RationPages, AnEmptySelectionIsRefused)
@@ -314,7 +314,7 @@ TEST_F(RationPages, AnEmptySelectionIsRefused)
     window.ShowMainPage(THorseTab::tsFeedsAndfeeding);
     ASSERT_TRUE(WaitUntil([&] { return window.ActiveFeedingPage() == THorseTab::tsSelectFeeds; }));
     Click(window, "imgFeedSelectionReady");
-    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("NoFeedsSelectedTxt")));
+    EXPECT_TRUE(test.prompter.toldUser(TranslateKey("NoFeedsSelectedTxt")));
     EXPECT_EQ(window.ActiveFeedingPage(), THorseTab::tsSelectFeeds);
 }
 
@@ -326,7 +326,7 @@ TEST_F(RationPages, GrazingGivenUpDoesNotStartWhenAPastureIsChosenLater)
     TfrmHorse &window = open(bella);
     window.ShowMainPage(THorseTab::tsFeedsAndfeeding);
     ASSERT_TRUE(WaitUntil([&] { return Find<QRadioButton>(window, "rbGrazing")->isVisible(); }));
-    test.prompter.expectQuestion(QStringLiteral("PastureGrasMissingTxt"), mrYes);
+    test.prompter.expectQuestion(TranslateKey("PastureGrasMissingTxt"), mrYes);
     Click(window, "rbGrazing");
     Click(window, "rbNotGrazing");
     auto *roughages = Find<QTreeWidget>(window, "tvRoughages");
@@ -336,7 +336,7 @@ TEST_F(RationPages, GrazingGivenUpDoesNotStartWhenAPastureIsChosenLater)
     EXPECT_EQ(bella.Data.HoursOnPasture, 0);
     EXPECT_FALSE(Find<QGroupBox>(window, "gbAdjustGrazing")->isVisible());
     EXPECT_TRUE(Find<QRadioButton>(window, "rbNotGrazing")->isChecked());
-    test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
+    test.prompter.expectQuestion(TranslateKey("SaveChangedDataTxt"), mrNo);
 }
 
 // Opening the selection page shows a grazing horse's intake and leaves her pasture amount, as the
@@ -383,7 +383,7 @@ TEST_F(RationPages, TheAmountsPageSaysWhenItRaisedThePasture)
     window.ShowFeedingPage(THorseTab::tsAllocateFeed);
     EXPECT_DOUBLE_EQ(bella.FeedList()->GetKilo(Pasture), raised);
     EXPECT_FALSE(notice->isVisible()) << "nothing changed this time";
-    test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
+    test.prompter.expectQuestion(TranslateKey("SaveChangedDataTxt"), mrNo);
 }
 
 // In a window too narrow for the feed names the trees keep each name whole and scroll sideways.
@@ -468,7 +468,7 @@ TEST_F(RationPages, TypingAmountsLeavesNoStrayEditor)
     }
     EXPECT_TRUE(RationPagesWarnings::recorded().filter(QStringLiteral("closeEditor")).isEmpty())
         << RationPagesWarnings::recorded().join(u'\n').toStdString();
-    test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
+    test.prompter.expectQuestion(TranslateKey("SaveChangedDataTxt"), mrNo);
 }
 
 // However the selection page is reached, its trees show the list they choose from.
@@ -486,7 +486,7 @@ TEST_F(RationPages, TheSelectionPageReachedFromTheRequirementsFillsItsTrees)
     EXPECT_NE(FindFeedNodeByID(*Find<QTreeWidget>(window, "tvConcentrates"), Oats), nullptr);
     doubleClickFeed(Find<QTreeWidget>(window, "tvConcentrates"), Oats);
     EXPECT_TRUE(bella.FeedList()->HasFeed(Oats));
-    test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
+    test.prompter.expectQuestion(TranslateKey("SaveChangedDataTxt"), mrNo);
 }
 
 // The tree's feed lists, as the main window's tree gives them.
@@ -587,7 +587,7 @@ TEST_F(RationPages, TheListChoiceOffersEveryListAndAQuickListGivesItsFeeds)
     window.ShowFeedingPage(THorseTab::tsRequirements);
     window.ShowFeedingPage(THorseTab::tsSelectFeeds);
     EXPECT_EQ(choice->currentText(), QStringLiteral("Summer"));
-    test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
+    test.prompter.expectQuestion(TranslateKey("SaveChangedDataTxt"), mrNo);
 }
 
 // The list chosen on the selection page may go while the window stays open: a list deleted in the
@@ -675,7 +675,7 @@ TEST_F(RationPages, TheLastSelectedDietReplacesTheFeeds)
     EXPECT_TRUE(bella.FeedList()->HasFeed(Hay));
     EXPECT_DOUBLE_EQ(bella.FeedList()->GetPrice(Hay), 2.5);
     EXPECT_EQ(StateIndex(*FindFeedNodeByID(*Find<QTreeWidget>(window, "tvRoughages"), Hay)), CheckedStateIndex);
-    test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), mrNo);
+    test.prompter.expectQuestion(TranslateKey("SaveChangedDataTxt"), mrNo);
 }
 
 } // namespace

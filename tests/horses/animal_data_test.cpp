@@ -5,6 +5,7 @@
 
 #include "support/qt_test_printers.h"
 #include "support/shipped_translation.h"
+#include "support/test_context.h"
 #include "test_calendar.h"
 
 #include <cmath>
@@ -195,7 +196,8 @@ TEST(AnimalData, EachElementIsReadOnItsOwn)
 // date ahead of today leave the field as it was and are told, each under its element's name.
 TEST(AnimalData, AValueTheProgramCannotUseIsRefusedNamingTheField)
 {
-    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
+    TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     FixedClock clock(QDateTime(TodayDate, QTime(12, 0)));
     TAnimalData before;
     before.Sex = TSex::seFemale;

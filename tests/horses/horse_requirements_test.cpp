@@ -340,9 +340,15 @@ TEST_F(HorseRequirements, EquationsFallbackAndOptimumFactor)
 // An equation that does not compile is named once, when the catalogue loads, with the character
 // where it goes wrong, what was expected there and what was found; one that compiles but has no
 // value for a horse (Zinc: ln of a negative number) is not.
-TEST_F(HorseRequirements, FaultyEquationsAreToldAtLoad)
+class HorseRequirementsInEnglish : public HorseRequirements
 {
-    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
+protected:
+    // The catalogue's start-up speaks the user's words.
+    HorseRequirementsInEnglish() { (void)UseShippedTranslation(test.context); }
+};
+
+TEST_F(HorseRequirementsInEnglish, FaultyEquationsAreToldAtLoad)
+{
     ASSERT_EQ(bootMessages.size(), 1u);
     EXPECT_TRUE(bootMessages[0].contains(
         QStringLiteral("\r\nNRC2007: Copper, Maintenance: Operand missing or misplaced at character 4: expected an "

@@ -7,6 +7,7 @@
 #include "horses/horse_xml.h"
 #include "support/scoped_locale.h"
 #include "support/shipped_translation.h"
+#include "foundation/translate_text.h"
 #include "support/temp_known_folders.h"
 #include "support/test_context.h"
 
@@ -15,7 +16,6 @@
 #include "horse_fakes.h"
 #include "horse_feeds.h"
 #include "support/qt_test_printers.h"
-#include "support/shipped_translation.h"
 #include "test_calendar.h"
 
 #include <QDir>
@@ -331,7 +331,6 @@ TEST_F(HorseXmlTest, DamagedChildrenAreDefaultedAndToldAndTheRestIsRead)
 // no place in the log: it is told and left out.
 TEST_F(HorseXmlTest, DatesInOtherFormsReadAndUnreadableOnesAreToldWithTheirField)
 {
-    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
     ASSERT_TRUE(UseShippedTranslation(test.context));
     const auto written = FilledHorse();
     QStringList lines = elementOf(*written);
@@ -370,7 +369,7 @@ TEST_F(HorseXmlTest, DatesInOtherFormsReadAndUnreadableOnesAreToldWithTheirField
 
     ASSERT_EQ(test.prompter.messages().size(), 1u);
     const QString message = test.prompter.messages().front();
-    EXPECT_TRUE(message.startsWith(QStringLiteral("ErrorTxt readingTxt horseTxt ") + written->HorseName))
+    EXPECT_TRUE(message.startsWith((TranslateKey("ErrorTxt") + u' ' + TranslateKeyLowerFirst("ReadingTxt") + u' ' + TranslateKeyLowerFirst("HorseTxt") + u' ') + written->HorseName))
         << message.toStdString();
     for (const char *line :
          {"\r\nBodyWeights/Weight 2/Date: \"31/02/2021\" is not a date from 01/01/1900 to 31/12/2199\r\n",
@@ -499,7 +498,6 @@ TEST_F(HorseXmlTest, AnUnreadableFlagKeepsItsWeightAndAnUnreadableFeedLineIsTold
 // it had; the rest of the horse is read.
 TEST_F(HorseXmlTest, NumbersAndABirthDateTheProgramCannotUseAreToldWithTheHorse)
 {
-    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
     ASSERT_TRUE(UseShippedTranslation(test.context));
     auto written = FedHorse(QStringLiteral("Ann"), TAnimalCategory::acTraining, {{101, 2, 4}, {103, 5, 1}});
     written->BodyWeights.Add(TWeight::Registered, 545, day(2021, 5, 20));
@@ -533,7 +531,7 @@ TEST_F(HorseXmlTest, NumbersAndABirthDateTheProgramCannotUseAreToldWithTheHorse)
 
     ASSERT_EQ(test.prompter.messages().size(), 1u);
     const QString message = test.prompter.messages().front();
-    EXPECT_TRUE(message.startsWith(QStringLiteral("ErrorTxt readingTxt horseTxt Ann\r\n"))) << message.toStdString();
+    EXPECT_TRUE(message.startsWith((TranslateKey("ErrorTxt") + u' ' + TranslateKeyLowerFirst("ReadingTxt") + u' ' + TranslateKeyLowerFirst("HorseTxt") + u' ' + QStringLiteral("Ann\r\n")))) << message.toStdString();
     for (const char *line : {"Breed/MaleWeight: \"1e308\" is not 0 or a number from 1 to 1500",
                              "BodyWeights/Weight 2/Kg: \"1e308\" is not 0 or a number from 1 to 1500",
                              "FeedList/FeedID 101/Kilo: \"-1e308\" is not a number from 0 to 10000",
@@ -546,7 +544,6 @@ TEST_F(HorseXmlTest, NumbersAndABirthDateTheProgramCannotUseAreToldWithTheHorse)
 // the horse's name and the field, takes its default, and the rest of the horse is read.
 TEST_F(HorseXmlTest, WholeNumbersTimesAndVersionsOutOfTheirRangesAreToldWithTheHorse)
 {
-    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
     ASSERT_TRUE(UseShippedTranslation(test.context));
     auto written = FedHorse(QStringLiteral("Ann"), TAnimalCategory::acPregnant, {{101, 2, 4}});
     written->Data.GestationLength = 335;
@@ -589,7 +586,7 @@ TEST_F(HorseXmlTest, WholeNumbersTimesAndVersionsOutOfTheirRangesAreToldWithTheH
         EXPECT_FALSE(readText(damaged, *read));
         ASSERT_EQ(test.prompter.messages().size(), 1u);
         const QString message = test.prompter.messages().front();
-        EXPECT_TRUE(message.startsWith(QStringLiteral("ErrorTxt readingTxt horseTxt Ann\r\n")))
+        EXPECT_TRUE(message.startsWith((TranslateKey("ErrorTxt") + u' ' + TranslateKeyLowerFirst("ReadingTxt") + u' ' + TranslateKeyLowerFirst("HorseTxt") + u' ' + QStringLiteral("Ann\r\n"))))
             << message.toStdString();
         EXPECT_TRUE(message.contains(QStringLiteral("\r\n") + QString::fromUtf8(c.told))) << message.toStdString();
         test.prompter.clearMessages();

@@ -13,12 +13,12 @@
 #include "nutrition/feed_list.h"
 #include "support/scoped_locale.h"
 #include "support/shipped_translation.h"
+#include "foundation/translate_text.h"
 #include "support/temp_data_root.h"
 #include "support/temp_known_folders.h"
 #include "support/test_context.h"
 
 #include "horse_feeds.h"
-#include "support/shipped_translation.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -453,18 +453,18 @@ TEST_F(WebHorseImportTest, AHeightNoHorseHasIsRefusedAndTold)
                                             + QLatin1String(height)
                                             + QStringLiteral("\" is not a number from 1 to 25")))
             << result.message.toStdString();
-        EXPECT_FALSE(QString::fromUtf8(horse->FDiaryStream).contains(QStringLiteral("HeightTxt")));
+        EXPECT_FALSE(QString::fromUtf8(horse->FDiaryStream).contains(TranslateKey("HeightTxt")));
         EXPECT_EQ(horse->Data.Sex, TSex::seFemale);
     }
     auto horse = THorse::Create();
     const OperationResult result = importHeight(*horse, " 15,2 ");
     EXPECT_TRUE(result) << result.message.toStdString();
-    EXPECT_TRUE(QString::fromUtf8(horse->FDiaryStream).contains(QStringLiteral("HeightTxt: 15,2\r\n")));
+    EXPECT_TRUE(QString::fromUtf8(horse->FDiaryStream).contains(TranslateKey("HeightTxt") + QStringLiteral(": 15,2\r\n")));
     // An empty height is none given.
     auto unmeasured = THorse::Create();
     const OperationResult empty = importHeight(*unmeasured, " ");
     EXPECT_TRUE(empty) << empty.message.toStdString();
-    EXPECT_FALSE(QString::fromUtf8(unmeasured->FDiaryStream).contains(QStringLiteral("HeightTxt")));
+    EXPECT_FALSE(QString::fromUtf8(unmeasured->FDiaryStream).contains(TranslateKey("HeightTxt")));
 }
 
 // A weight of -0 is a weight of none: it is kept as 0, never as a weight with a sign.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include "support/shipped_translation.h"
+#include "support/test_context.h"
 
 TEST(FeedInfo, MealSlotsComeFromTheFirstTenMealTexts)
 {
@@ -123,7 +124,8 @@ QByteArray feedInfoElement(const char *kilo, const char *price, const char *meal
 // feed and the field; the rest of the line is read.
 TEST(FeedInfo, AnAmountOrPriceOutOfItsRangeIsToldAndReadsAsZero)
 {
-    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
+    TestContext test;
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const struct
     {
         const char *kilo;

@@ -54,8 +54,8 @@ TEST(FeedListExchangeLimits, ANewFeedsOverLongNameAndDescriptionAreCutWithOneMes
 
 TEST(FeedListExchangeLimits, AFileFarLargerThanAnyExchangeFileIsRefusedAndTold)
 {
-    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
     FeedListInstallation receiver;
+    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
     InstallFeeds({}, {});
     const QString file = receiver.root.write(QStringLiteral("incoming/huge.xml"),
                                              ExchangeFileWithFeed(QStringLiteral("Oats"), QString()));

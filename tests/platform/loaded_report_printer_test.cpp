@@ -5,6 +5,7 @@
 #include "support/test_context.h"
 #include "support/widget_driver.h"
 #include "support/shipped_translation.h"
+#include "foundation/translate_text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -86,7 +87,7 @@ TEST_F(ReportPrinterModule, APrinterThatCannotWriteItsFileIsToldAsFailed)
     document.setHtml(QStringLiteral("<p>Hay 8 kg</p>"));
     PrintDocument(document, *printer, QStringLiteral("Bella"));
     EXPECT_TRUE(printer->Failed());
-    const std::vector<QString> told{QStringLiteral("PrintTxt: Bella - the printer reported an error.")};
+    const std::vector<QString> told{TranslateKey("PrinterReportedErrorTxt").arg(QStringLiteral("Bella"))};
     EXPECT_EQ(test.prompter.messages(), told);
 
     const auto drawText = [](QPagedPaintDevice &device) {

@@ -349,12 +349,14 @@ TEST_F(OfflineBoot, AMissingNetworkPartIsToldOnceAndTheProgramStartsOffLine)
 
 TEST_F(OfflineBoot, AServiceThatDoesNotAnswerInTimeCountsAsOffLine)
 {
-    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
+    ASSERT_TRUE(UseShippedTranslation(context));
     goOnline();
     web.serve(QStringLiteral("feedcompany/brandlist/"), FakeReply::hanging());
     // The time-out bounds the wait for the one unanswered request, not the boot's other steps,
-    // which may take as long as the machine needs.
-    http.setTimeoutMs(300);
+    // which may take as long as the machine needs. The client tells its failures in the user's words,
+    // as the program's own does.
+    NetworkHttpClient translated{300, TranslatedHttpFailureTexts()};
+    environment.http = &translated;
     ASSERT_EQ(runBoot(), BootStatus::Completed);
     EXPECT_FALSE(shell.State.IsOnline);
     ASSERT_EQ(prompter.messages().size(), 1u);
@@ -444,17 +446,18 @@ TEST_F(OfflineBoot, ADamagedRequirementFileIsReplacedByTheShippedCopy)
 
 TEST_F(OfflineBoot, EndsWithItsMessageWhenTheRequirementFileCannotBeLoaded)
 {
-    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
-    // Both the working copy and the program's own copy are damaged.
+    // Both the working copy and the program's own copy are damaged; the program's texts are there.
     const QByteArray cut = shippedFile(QStringLiteral("VandrelT3Requirements.xml")).left(3000);
     root.write(QStringLiteral("Common Documents/Vandrel3/vandrel_data3/resources/VandrelT3Requirements.xml"), cut);
     root.write(QStringLiteral("installed/resources/VandrelT3Requirements.xml"), cut);
+    root.write(QStringLiteral("installed/resources/TranslationOrganizer.xml"),
+               shippedFile(QStringLiteral("TranslationOrganizer.xml")));
     environment.folders.InstalledResourcesFolder = root.filePath(QStringLiteral("installed/resources"));
 
     EXPECT_EQ(runBoot(), BootStatus::RequirementSystemFailed);
     EXPECT_EQ(boot().StepsTaken().last(), QStringLiteral("BootT3Requirementsystem"));
     EXPECT_EQ(messagesContaining(prompter, QStringLiteral("Error booting Requirementsystem")), 1);
-    EXPECT_TRUE(prompter.messages().back().endsWith(QStringLiteral("Program closes")));
+    EXPECT_TRUE(prompter.messages().back().endsWith(QStringLiteral("Program closes"))) << prompter.messages().back().toStdString();
 }
 
 TEST_F(OfflineBoot, AnUnreadableRequirementRuleListIsOneStartUpLogLineAMissingOneNoneAndTheBootGoesOn)

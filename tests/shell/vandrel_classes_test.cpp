@@ -8,8 +8,8 @@
 #include "support/file_fault_injection.h"
 #include "support/qt_test_printers.h"
 #include "support/temp_known_folders.h"
-#include "support/test_context.h"
 #include "support/shipped_translation.h"
+#include "support/test_context.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -25,6 +25,14 @@ protected:
     {
         UseTempKnownFolders(test.context.folders, root);
         test.shell.defaultCountryCode = 47;
+    }
+
+    // The messages in English, the fallback of the country of the catalogues, which has no texts.
+    void useEnglishTexts()
+    {
+        ASSERT_TRUE(UseShippedTranslation(test.context));
+        ASSERT_TRUE(test.context.LanguageOrganizer->AddCountry(47));
+        test.context.LanguageOrganizer->SetActiveCountry(47);
     }
 
     // A treatment catalogue of the active country with one name of each given kind.
@@ -146,7 +154,7 @@ TEST_F(VandrelClassesTest, AWholeNewerTemporaryFileAddsItsNamesToTheSavedOnesAnd
 // A whole file is told as out of date, a damaged one as damaged; each once.
 TEST_F(VandrelClassesTest, ATemporaryFileThatIsNotWholeAndNewerIsSetAsideAndTheSavedNamesStay)
 {
-    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
+    useEnglishTexts();
     const struct
     {
         const char *name;
@@ -225,7 +233,7 @@ TEST_F(VandrelClassesTest, ASavedFileNotReadInFullIsSetAsideAndWhatWasReadIsSave
 
 TEST_F(VandrelClassesTest, ASavedFileNotReadInFullThatCannotBeSetAsideIsNeverWrittenOver)
 {
-    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
+    useEnglishTexts();
     const QByteArray partly = "<Treatments><Country><id>x</id></Country><Country><id>47</id><VetTreatments>"
                               "<Treatment><Item>Saved cure</Item></Treatment></VetTreatments></Country></Treatments>";
     ASSERT_TRUE(SaveBytesToFile(savedTreatments(), partly));

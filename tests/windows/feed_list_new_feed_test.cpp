@@ -1,3 +1,4 @@
+#include "foundation/translate_text.h"
 #include "support/feed_list_world.h"
 #include "support/url_recorder.h"
 #include "support/widget_driver.h"
@@ -88,7 +89,7 @@ TEST_F(FeedListNewFeedTest, AFeedFromAnEightyEightPercentTemplateOnAStableList)
 
     // A name the feeds already have keeps the type step hidden.
     TypeText(name, QStringLiteral("my MASH"), false);
-    test.prompter.expectQuestion(QStringLiteral("FeedAlreadyInListTxt"), 8);
+    test.prompter.expectQuestion(TranslateKey("FeedAlreadyInListTxt"), 8);
     Click(*window, "btnNewFeedFeedNameOK");
     EXPECT_FALSE(shown(*window, "paNewFeedFeedType"));
     TypeText(name, QStringLiteral("Nord-pellets"), false);
@@ -231,9 +232,9 @@ TEST_F(FeedListNewFeedTest, EachLaboratoryFileIsReadByItsContentAndKeptAsItWas)
         opened.opened.clear();
         const QString file = root.write(QStringLiteral("lab/") + QString::fromUtf8(c.file), c.bytes);
         const QStringList before = QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files);
-        test.prompter.expectFilesToOpen(QStringLiteral("FeedAnalysisFileTxt"), {file});
+        test.prompter.expectFilesToOpen(TranslateKey("FeedAnalysisFileTxt"), {file});
         if (c.pdfAnswer)
-            test.prompter.expectQuestion(QStringLiteral("PDFFileWarning1Txt - ") + QString::fromUtf8(c.file),
+            test.prompter.expectQuestion(TranslateKey("PDFFileWarning1Txt") + QStringLiteral(" - ") + QString::fromUtf8(c.file),
                                          c.pdfAnswer);
         else
             AnswerNextModal([](QWidget &dialog) { Find<QPushButton>(dialog, "btnNoTemplateFeed")->click(); });
@@ -267,10 +268,7 @@ TEST_F(FeedListNewFeedTest, EachLaboratoryFileIsReadByItsContentAndKeptAsItWas)
 // PDF is still known by its first bytes and only shown.
 TEST_F(FeedListNewFeedTest, AnOverLongAnalysisIsCutAndAnOverLargeFileIsRefused)
 {
-    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
-    test.context.LanguageOrganizer = std::make_unique<TLanguageOrganizer>();
-    ASSERT_TRUE(test.context.LanguageOrganizer->AddCountry(44));
-    test.context.LanguageOrganizer->SetActiveCountry(44);
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     const QByteArray longName = "Meadow hay " + QByteArray(1000000, 'N');
     const QByteArray longDescription = QByteArray(1000000, 'D');
     const QByteArray analysis = "<Sciantec_FeedAnalysis><Lab Country=\"UK\" Name=\"Sciantec\" ID=\"7\" "
@@ -288,7 +286,7 @@ TEST_F(FeedListNewFeedTest, AnOverLongAnalysisIsCutAndAnOverLargeFileIsRefused)
         window->SetActivePage(TFeedListPage::NewFeed);
         test.prompter.clearMessages();
         const QString file = root.write(QStringLiteral("lab/") + QString::fromUtf8(name), bytes);
-        test.prompter.expectFilesToOpen(QStringLiteral("FeedAnalysisFileTxt"), {file});
+        test.prompter.expectFilesToOpen(TranslateKey("FeedAnalysisFileTxt"), {file});
         return file;
     };
 
@@ -319,7 +317,7 @@ TEST_F(FeedListNewFeedTest, AnOverLongAnalysisIsCutAndAnOverLargeFileIsRefused)
         EXPECT_TRUE(Find<QPushButton>(*window, mode)->isEnabled()) << mode;
 
     choose("large pdf.txt", "%PDF-1.4 " + padding);
-    test.prompter.expectQuestion(QStringLiteral("PDFFileWarning1Txt - large pdf.txt"), 7);
+    test.prompter.expectQuestion(TranslateKey("PDFFileWarning1Txt") + QStringLiteral(" - large pdf.txt"), 7);
     Click(*window, "btnOwnAnalysedFeed");
     EXPECT_EQ(window->ActivePage(), TFeedListPage::NewFeed);
     EXPECT_TRUE(test.prompter.messages().empty());

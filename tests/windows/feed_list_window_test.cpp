@@ -186,7 +186,7 @@ TEST_F(FeedListWindowTest, AnOwnFeedIsEditedPerKgFeedAndPerKgDryMatterAndSaved)
     EXPECT_EQ(minerals->currentRow(), phosphorus + 1 < minerals->rowCount() ? phosphorus + 1 : 0);
     // The analysed calcium refuses the edit with a warning.
     EXPECT_FALSE(EditCell(*minerals, calcium, 1, QStringLiteral("9")));
-    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("AnalysedNutrientTxt")));
+    EXPECT_TRUE(test.prompter.toldUser(TranslateKey("AnalysedNutrientTxt")));
 
     // Per kg dry matter: the values over the dry matter, and the dry matter can
     // be changed.
@@ -255,8 +255,6 @@ TEST_F(FeedListWindowTest, ANewOwnFeedIsMadeOnTheFeedPage)
 
 TEST_F(FeedListWindowTest, ALaboratoryAnalysisBecomesANewOwnFeedThatKeepsTheLaboratorysDate)
 {
-    ASSERT_TRUE(UseShippedTranslation(*AppContext::current()));
-    ASSERT_TRUE(UseShippedTranslation(test.context));
     // Answers the acceptance dialogs: no template.
     class NoTemplateAcceptor : public AnalysisAcceptor
     {
@@ -266,9 +264,7 @@ TEST_F(FeedListWindowTest, ALaboratoryAnalysisBecomesANewOwnFeedThatKeepsTheLabo
             return TAnalysisAcceptance();
         }
     } acceptor;
-    test.context.LanguageOrganizer = std::make_unique<TLanguageOrganizer>();
-    ASSERT_TRUE(test.context.LanguageOrganizer->AddCountry(44));
-    test.context.LanguageOrganizer->SetActiveCountry(44);
+    ASSERT_TRUE(UseShippedTranslation(test.context));
     auto list = listOf(QStringLiteral("My feeds"), {-1, -2});
     list->IsUserFeedList = true;
     TfrmFeedListInfo *window = open(*list);
@@ -278,7 +274,7 @@ TEST_F(FeedListWindowTest, ALaboratoryAnalysisBecomesANewOwnFeedThatKeepsTheLabo
 
     ASSERT_TRUE(window->ImportAnalysedFeed(file, acceptor));
     EXPECT_EQ(window->ActivePage(), TFeedListPage::Feed);
-    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("Meadow hay 2023\r\nChangeOfNutrientValuesAllowedTxt")));
+    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("Meadow hay 2023\r\n") + TranslateKey("ChangeOfNutrientValuesAllowedTxt")));
     Click(Find<QToolButton>(*window, "imgEdFeedEditOK"));
     EXPECT_EQ(window->ActivePage(), TFeedListPage::Summary);
 
@@ -297,7 +293,8 @@ TEST_F(FeedListWindowTest, ALaboratoryAnalysisBecomesANewOwnFeedThatKeepsTheLabo
                                        "Date=\"05.06.223\"/></Sciantec_FeedAnalysis>");
     EXPECT_FALSE(window->ImportAnalysedFeed(undated, acceptor));
     EXPECT_TRUE(test.prompter.toldUser(
-        QStringLiteral("Date: \"05.06.223\" is not a date from 01/01/1900 to 31/12/2199")));
+        QStringLiteral("Date: \"05.06.223\" is not a date from 01/01/1900 to 31/12/2199")))
+        << (test.prompter.messages().empty() ? std::string() : test.prompter.messages().back().toStdString());
     EXPECT_EQ(window->ActivePage(), TFeedListPage::Summary);
 }
 
@@ -311,7 +308,7 @@ TEST_F(FeedListWindowTest, TheOwnAnalysisButtonReadsTheChosenFileAndACancelledCh
     ASSERT_NE(button, nullptr);
     const TFeedListPage before = window->ActivePage();
 
-    test.prompter.expectFilesToOpen(QStringLiteral("FeedAnalysisFileTxt"), {});
+    test.prompter.expectFilesToOpen(TranslateKey("FeedAnalysisFileTxt"), {});
     button->click();
     ASSERT_EQ(test.prompter.fileChoices().size(), 1u);
     EXPECT_EQ(test.prompter.fileChoices()[0].start, TPreferences::MyFeedAnalysesFolder());
@@ -319,7 +316,7 @@ TEST_F(FeedListWindowTest, TheOwnAnalysisButtonReadsTheChosenFileAndACancelledCh
     EXPECT_TRUE(test.prompter.messages().empty());
     EXPECT_FALSE(list->HasFeed(-3));
 
-    test.prompter.expectFilesToOpen(QStringLiteral("FeedAnalysisFileTxt"), {writeMeadowHayAnalysis()});
+    test.prompter.expectFilesToOpen(TranslateKey("FeedAnalysisFileTxt"), {writeMeadowHayAnalysis()});
     AnswerNextModal([](QWidget &dialog) { Find<QPushButton>(dialog, "btnNoTemplateFeed")->click(); });
     button->click();
     EXPECT_EQ(window->ActivePage(), TFeedListPage::Feed);
@@ -332,7 +329,7 @@ TEST_F(FeedListWindowTest, TheFeedPageWithoutAFeedGoesBackToTheSummary)
     TfrmFeedListInfo *window = open(*list);
     ASSERT_NE(window, nullptr);
     tabs(*window).setCurrentIndex(int(TFeedListPage::Feed));
-    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("FeedNotSelectedTxt")));
+    EXPECT_TRUE(test.prompter.toldUser(TranslateKey("FeedNotSelectedTxt")));
     EXPECT_EQ(window->ActivePage(), TFeedListPage::Summary);
     // A guaranty feed only shows: no cancel, every value locked, accepting closes
     // the page.
@@ -340,7 +337,7 @@ TEST_F(FeedListWindowTest, TheFeedPageWithoutAFeedGoesBackToTheSummary)
     EXPECT_FALSE(Find<QToolButton>(*window, "imgEdFeedCancel")->isVisibleTo(window));
     auto *minerals = Find<QTableWidget>(*window, "otMinerals");
     EXPECT_FALSE(EditCell(*minerals, rowOf(*minerals, Calcium), 1, QStringLiteral("1")));
-    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("FeedAnalysesLockedTxt")));
+    EXPECT_TRUE(test.prompter.toldUser(TranslateKey("FeedAnalysesLockedTxt")));
     Click(Find<QToolButton>(*window, "imgEdFeedEditOK"));
     EXPECT_EQ(window->ActivePage(), TFeedListPage::Summary);
 }
@@ -361,7 +358,7 @@ TEST_F(FeedListWindowTest, EachClosingChoiceOfAChangedList)
 
     // No: the lines of the opening come back.
     const QString mirror = list->MirrorFileName();
-    test.prompter.expectQuestion(QStringLiteral("SaveChangedDataTxt"), 7);
+    test.prompter.expectQuestion(TranslateKey("SaveChangedDataTxt"), 7);
     sub->close();
     EXPECT_TRUE(WaitUntil([&] { return registry.FeedListWindow(*list) == nullptr; }));
     EXPECT_EQ(list->Count(), 2);
@@ -397,7 +394,7 @@ TEST_F(FeedListWindowTest, TheClosingQuestionOnScreenAnsweredNo)
     bool asked = false;
     AnswerNextModal([&](QDialog &dialog) {
         asked = true;
-        ClickButtonWithText(dialog, QStringLiteral("NoTxt"));
+        ClickButtonWithText(dialog, TranslateKey("NoTxt"));
     });
     area.activeSubWindow()->close();
     EXPECT_TRUE(asked);

@@ -82,8 +82,8 @@ TEST_F(StableWindowGroupsTest, GroupWithTwoActivitiesRenamedAndDeletedWithAnOpen
     Press(page, "btnAddActivity");
     ASSERT_EQ(group.ActivityCount(), 1);
     THorse &springHorse = *group.GetActivity(0)->ActivityHorse;
-    EXPECT_EQ(springHorse.HorseName, QStringLiteral("Spring HorseTxt"));
-    EXPECT_TRUE(services.horseWindows.calls.contains(QStringLiteral("wizard Spring HorseTxt")));
+    EXPECT_EQ(springHorse.HorseName, QStringLiteral("Spring ") + TranslateKey("HorseTxt"));
+    EXPECT_TRUE(services.horseWindows.calls.contains(QStringLiteral("wizard Spring ") + TranslateKey("HorseTxt")));
     EXPECT_TRUE(services.horseWindows.IsHorseWindowOpen(springHorse));
     EXPECT_TRUE(springHorse.FeedList()->HasFeed(101));
     EXPECT_EQ(group.GetActivity(0)->StartDate, StableDay(2021, 6, 10));
@@ -133,7 +133,7 @@ TEST_F(StableWindowGroupsTest, GroupWithTwoActivitiesRenamedAndDeletedWithAnOpen
     SelectNode(page, QStringLiteral("Yard"));
     Press(page, "btnDeleteHorseGroup");
     EXPECT_EQ(stable->HorseGroups.Count(), 0);
-    EXPECT_EQ(services.horseWindows.calls, QStringList{QStringLiteral("close Winter HorseTxt")});
+    EXPECT_EQ(services.horseWindows.calls, QStringList{QStringLiteral("close Winter ") + TranslateKey("HorseTxt")});
     EXPECT_FALSE(services.horseWindows.open.count(horse));
     EXPECT_EQ(page->FindHorseGroupNode(QStringLiteral("Yard")), nullptr);
 }
@@ -160,7 +160,7 @@ TEST_F(StableWindowGroupsTest, DeletingAnActivityClosesItsHorseWindow)
     Press(page, "btnDeleteHorseGroup");
     EXPECT_EQ(paddock.ActivityCount(), 1);
     EXPECT_EQ(services.horseWindows.calls, QStringList{QStringLiteral("close ") + stablingHorse});
-    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("Stabling removedTxt")));
+    EXPECT_TRUE(test.prompter.toldUser(TranslateKey("Stabling removedTxt")));
 }
 
 TEST_F(StableWindowGroupsTest, ReportsShowOnTheirSubPagesAndALongOnePrintsOnSeveralPages)
@@ -210,7 +210,7 @@ TEST_F(StableWindowGroupsTest, ReportsShowOnTheirSubPagesAndALongOnePrintsOnSeve
     test.prompter.clearMessages();
     Press(page, "btnHorseGroupReportPrint");
     EXPECT_GT(PdfPages(pdf), 1);
-    EXPECT_TRUE(test.prompter.toldUser(QStringLiteral("PrintingTxt")));
+    EXPECT_TRUE(test.prompter.toldUser(TranslateKey("PrintingTxt")));
     EXPECT_FALSE(test.prompter.toldUser(TranslateKey("PrinterFailedPrinterCouldNotBeStartedTxt")));
 
     // A printer that cannot be started (its PDF would go into a folder that does not exist) is told,
@@ -220,7 +220,7 @@ TEST_F(StableWindowGroupsTest, ReportsShowOnTheirSubPagesAndALongOnePrintsOnSeve
     test.prompter.clearMessages();
     Press(page, "btnHorseGroupReportPrint");
     EXPECT_TRUE(test.prompter.toldUser(TranslateKey("PrinterFailedPrinterCouldNotBeStartedTxt")));
-    EXPECT_FALSE(test.prompter.toldUser(QStringLiteral("PrintingTxt")));
+    EXPECT_FALSE(test.prompter.toldUser(TranslateKey("PrintingTxt")));
     EXPECT_FALSE(QFile::exists(unwritable));
 
     // Without the printing module the user is told why, and the report is not said to be printing.
