@@ -4,6 +4,7 @@
 #include "fuzz_environment.h"
 
 #include "../tests/support/fake_equation_quantities.h"
+#include "foundation/translate_text.h"
 #include "nutrition/compiled_equation.h"
 
 #include <cmath>
@@ -20,7 +21,7 @@ bool FuzzedFaultLiesInText(const QString &text, const TEquationFault &fault)
         return fault.Offset == TCompiledEquation::MaxLength;
     if (fault.Offset < 0 || fault.Offset > text.size())
         return false;
-    if (fault.Found == QLatin1String("the end of the equation"))
+    if (fault.Found == TranslateKey("EquationTheEndTxt"))
         return fault.Offset == text.size();
     if (fault.Found.startsWith(QLatin1Char('"')))
         return text.mid(fault.Offset).startsWith(fault.Found.mid(1, fault.Found.size() - 2));
