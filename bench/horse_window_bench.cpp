@@ -1,11 +1,12 @@
 // The horse window on a horse with a 20-line ration over a merged collection of 5,000 generated
 // feeds, under the shipped requirement data: opening the window (the overview with its short
-// requirement and ration tables) and closing it again, and the refresh of the requirements page
-// after one change of the ration. Then, in interleaved rounds, the opening against its yardstick
-// (a window with the same rows of tabs and empty pages, placed the same way), and the raising of
-// an open horse window behind another, each beside its goal. Runs on the offscreen platform, in
-// the program's style; with --show it opens the window on that horse in a main window on the
-// screen instead, to look at.
+// requirement and ration tables, which follow the window's first paint) and closing it again, and
+// the refresh of the requirements page after one change of the ration. Then, in interleaved
+// rounds, the opening against its yardstick (a window with the same rows of tabs and empty pages,
+// placed the same way), until the window is first drawn and until its overview is whole, the
+// longest turn of the event loop between the two, and the raising of an open horse window behind
+// another, each beside its goal. Runs on the offscreen platform, in the program's style; with
+// --show it opens the window on that horse in a main window on the screen instead, to look at.
 #include "bench_failure.h"
 #include "generated_feed_collection.h"
 #include "interleaved_rounds.h"
@@ -19,9 +20,11 @@
 #include "widgets/window_registry.h"
 #include "windows/horse/horse_window.h"
 #include "windows/horse/horse_window_registry.h"
+#include "windows/horse/overview_page.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -31,6 +34,7 @@
 #include <QVBoxLayout>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <stdexcept>
@@ -141,10 +145,53 @@ void settle()
     QApplication::processEvents();
 }
 
-void openHorseWindow()
+// The turns of the event loop after the window's first paint, until the overview shows its short
+// reports; the longest of them in milliseconds.
+double fillOverview()
 {
+    TfrmHorse *window = TheBench->registry.HorseWindow(*TheBench->horse);
+    const auto *overview = window ? window->findChild<THorseOverviewPage *>(QStringLiteral("tsHorseOverview")) : nullptr;
+    if (!overview)
+        bench::Fail("the horse window has no overview");
+    double longest = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (overview->TablesWaitForPaint()) {
+        if (clock.elapsed() > 5000)
+            bench::Fail("the overview did not show its short reports");
+        QElapsedTimer turn;
+        turn.start();
+        QApplication::processEvents();
+        longest = std::max(longest, double(turn.nsecsElapsed()) / 1e6);
+    }
+    return longest;
+}
+
+// The opening of a horse window: until it is first drawn, the longest turn of the event loop after
+// that until its overview is whole, and the whole time.
+struct OpeningTimes
+{
+    double firstPaint = 0;
+    double longestLaterTurn = 0;
+    double whole = 0;
+};
+
+OpeningTimes openHorseWindowTimed()
+{
+    OpeningTimes times;
+    QElapsedTimer clock;
+    clock.start();
     TheBench->horse->ShowfrmHorseInfo(TheBench->registry);
     settle();
+    times.firstPaint = double(clock.nsecsElapsed()) / 1e6;
+    times.longestLaterTurn = fillOverview();
+    times.whole = double(clock.nsecsElapsed()) / 1e6;
+    return times;
+}
+
+void openHorseWindow()
+{
+    (void)openHorseWindowTimed();
 }
 
 void closeHorseWindow()
@@ -189,22 +236,35 @@ void PrintOpeningAgainstYardstick()
     closeHorseWindow();
     openYardstick();
     closeYardstick();
-    std::vector<double> horse;
+    std::vector<double> firstPaint;
+    std::vector<double> laterTurn;
+    std::vector<double> whole;
     std::vector<double> yardstick;
     for (int round = 0; round < Rounds; ++round) {
-        horse.push_back(millisecondsOf(openHorseWindow));
+        const OpeningTimes times = openHorseWindowTimed();
+        firstPaint.push_back(times.firstPaint);
+        laterTurn.push_back(times.longestLaterTurn);
+        whole.push_back(times.whole);
         closeHorseWindow();
         yardstick.push_back(millisecondsOf(openYardstick));
         closeYardstick();
     }
-    const bench::RoundFigures ratio = bench::roundRatiosOf(horse, yardstick);
-    const bench::RoundFigures horseTimes = bench::roundFiguresOf(horse);
     const bench::RoundFigures yardstickTimes = bench::roundFiguresOf(yardstick);
-    std::printf("Opening a horse window, %d interleaved rounds: %.1f / %.1f / %.1f ms; a window of the same tabs with "
-                "empty pages %.1f / %.1f / %.1f ms; ratio %.2fx / %.2fx / %.2fx (min / median / max; goal: %.1fx or "
-                "less)\n",
-                Rounds, horseTimes.minimum, horseTimes.median, horseTimes.maximum, yardstickTimes.minimum,
-                yardstickTimes.median, yardstickTimes.maximum, ratio.minimum, ratio.median, ratio.maximum, OpeningGoal);
+    std::printf("Opening a horse window, %d interleaved rounds (min / median / max):\n", Rounds);
+    std::printf("  a window of the same tabs with empty pages: %.1f / %.1f / %.1f ms\n", yardstickTimes.minimum,
+                yardstickTimes.median, yardstickTimes.maximum);
+    const auto print = [&](const char *what, const std::vector<double> &times) {
+        const bench::RoundFigures figures = bench::roundFiguresOf(times);
+        const bench::RoundFigures ratio = bench::roundRatiosOf(times, yardstick);
+        std::printf("  %s: %.1f / %.1f / %.1f ms; ratio %.2fx / %.2fx / %.2fx (goal: %.1fx or less)\n", what,
+                    figures.minimum, figures.median, figures.maximum, ratio.minimum, ratio.median, ratio.maximum,
+                    OpeningGoal);
+    };
+    print("the horse window, until first drawn", firstPaint);
+    print("the horse window, until its overview is whole", whole);
+    const bench::RoundFigures later = bench::roundFiguresOf(laterTurn);
+    std::printf("  the longest turn of the event loop between the two: %.1f / %.1f / %.1f ms (goal: under %.0f ms)\n",
+                later.minimum, later.median, later.maximum, RaisingGoalMilliseconds);
 }
 
 // Bringing the open horse window to the front from behind another window, as a double click on its

@@ -17,7 +17,7 @@
 #include "presentation/stable_horse_services.h"
 #include "shell/backup_commands.h"
 #include "shell/boot.h"
-#include "shell/call_after_paint.h"
+#include "widgets/call_after_paint.h"
 #include "shell/deferred_prompter.h"
 #include "shell/feed_maintenance_commands.h"
 #include "shell/feed_mix_environment_of.h"

@@ -18,7 +18,7 @@
 #include "presentation/change_notifier.h"
 #include "presentation/horse_temp_files.h"
 #include "shell/backup_reminder.h"
-#include "shell/call_after_paint.h"
+#include "widgets/call_after_paint.h"
 #include "shell/child_windows.h"
 #include "shell/feed_use_query.h"
 #include "shell/local_backup.h"

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 QString PictureIconName(int index)
 {
@@ -126,7 +127,14 @@ QIcon ProgramIcon(const QString &name)
     const QString resources = InstalledResourcesFolder();
     if (resources.isEmpty())
         return {};
-    return DeferredFileIcon(QDir(resources).filePath(QStringLiteral("icons/") + name + QStringLiteral(".svg")));
+    const QString file = QDir(resources).filePath(QStringLiteral("icons/") + name + QStringLiteral(".svg"));
+    // Every window shares one icon of a file: its picture is read once a run, and each size drawn
+    // once is kept.
+    static QHash<QString, QIcon> icons;
+    auto found = icons.constFind(file);
+    if (found == icons.cend())
+        found = icons.insert(file, DeferredFileIcon(file));
+    return found.value();
 }
 
 QPixmap CountryFlagPixmap(int flagIndex)

@@ -8,13 +8,12 @@
 // horses, feed lists, feed classes and feeds), drawn from the icons shipped in the resources
 // folder. An index without a picture, or a program without its resources folder, gives an empty
 // icon. The icon reads and parses its file when it is first drawn (a menu's icons when the menu
-// first opens); callers that set many items keep one icon per index (PictureIconCache), so that
-// each file is parsed once.
+// first opens); each file is read once a run, and every caller shares its icon.
 QIcon PictureIcon(int index);
 // The icon file's name (without folder and extension) of an index; empty when there is none.
 QString PictureIconName(int index);
 // The icon of the program's set by its file's name without folder and extension ("close"); empty
-// for a program without its resources folder.
+// for a program without its resources folder. One icon a file, shared by every caller.
 QIcon ProgramIcon(const QString &name);
 
 // The country flag of that index (GetCountryFlagID, GetCountryEPFlagID) at 20 x 14 pixels; empty

@@ -44,6 +44,10 @@ void StretchPercentColumns(QTextDocument &document)
 TReportBrowser::TReportBrowser(QWidget *parent) : QTextBrowser(parent)
 {
     setWordWrapMode(QTextOption::WordWrap);
+    // The up-and-down scroll bar always stands, as on a web browser's page: a report is then laid
+    // out once, at the width it is shown in. Shown only when needed, the bar comes after the first
+    // layout of a long report and narrows the page, and the whole report is laid out again.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Every new content (setHtml, setSource) passes through here once; the stretch's own format
     // changes do not start another pass.
     connect(document(), &QTextDocument::contentsChanged, this, [this] {

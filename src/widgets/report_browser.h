@@ -8,7 +8,7 @@ class QTextDocument;
 // rich text differs: lines break between words only, so that a narrow column header is not cut
 // inside a word, and a table whose columns are all given in percent but add up to less than the
 // table's width shares the rest out among them (Qt leaves it empty, and a framed table shows its
-// black frame cell there as a block).
+// black frame cell there as a block). Its up-and-down scroll bar always stands, as a web browser's.
 class TReportBrowser : public QTextBrowser
 {
     Q_OBJECT

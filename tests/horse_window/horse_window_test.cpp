@@ -2,8 +2,10 @@
 // pages, the tab rules as the window applies them, the feeding entry, the reset commands and the
 // save command.
 #include "foundation/translate_text.h"
+#include "horses/ration_reports.h"
 #include "horses/requirement_report.h"
 #include "nutrition/nutrition_context.h"
+#include "windows/horse/overview_page.h"
 
 #include "horse_window_fixture.h"
 
@@ -46,10 +48,20 @@ TEST_F(HorseWindow, OpensOnTheOverviewForEveryCategoryAndWalksToTheRequirements)
             EXPECT_FALSE(window.IsTabVisible(hidden));
         EXPECT_EQ(Find<QLabel>(window, "lblHorseName")->text(), QLatin1String(name));
         EXPECT_GT(Find<QTreeWidget>(window, "lvHorseInformation")->topLevelItemCount(), 3);
-        QTextDocument shortRequirements;
-        shortRequirements.setHtml(QString::fromUtf8(RequirementsShortAsHTML(horse)));
-        EXPECT_EQ(Find<QTextBrowser>(window, "wbRequirementsShort")->toPlainText(), shortRequirements.toPlainText());
-        EXPECT_TRUE(Find<QTextBrowser>(window, "wbRationShort")->isVisibleTo(&window));
+        // The short reports follow once the window is drawn.
+        auto *overview = Find<THorseOverviewPage>(window, "tsHorseOverview");
+        auto *shortRation = Find<QTextBrowser>(window, "wbRationShort");
+        auto *shortRequirements = Find<QTextBrowser>(window, "wbRequirementsShort");
+        EXPECT_TRUE(overview->TablesWaitForPaint());
+        EXPECT_TRUE(shortRequirements->toPlainText().isEmpty());
+        EXPECT_TRUE(shortRation->toPlainText().isEmpty());
+        ASSERT_TRUE(WaitUntil([&] { return !overview->TablesWaitForPaint(); }));
+        QTextDocument expected;
+        expected.setHtml(QString::fromUtf8(RequirementsShortAsHTML(horse)));
+        EXPECT_EQ(shortRequirements->toPlainText(), expected.toPlainText());
+        expected.setHtml(QString::fromUtf8(RationShortAsHTML(horse)));
+        EXPECT_EQ(shortRation->toPlainText(), expected.toPlainText());
+        EXPECT_TRUE(shortRation->isVisibleTo(&window));
 
         Click(window, "btnShowRequirements");
         EXPECT_TRUE(window.IsActivePage(tsFeedsAndfeeding));

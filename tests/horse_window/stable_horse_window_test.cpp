@@ -14,6 +14,7 @@
 #include "presentation/stable_feed_prices.h"
 #include "presentation/stable_horse_services.h"
 #include "support/fake_feed_list_directory.h"
+#include "windows/horse/overview_page.h"
 
 #include "horse_window_fixture.h"
 #include "stable_fakes.h"
@@ -34,6 +35,8 @@ protected:
     void SetUp() override
     {
         HorseWindowTest::SetUp();
+        // The stable's windows are on the screen, as in the program.
+        stableArea.show();
         hilltop = std::make_unique<TStable>(QStringLiteral("Hilltop"));
         fakes.attach(*hilltop);
         hilltop->Services.Horses = &stableRegistry;
@@ -247,6 +250,8 @@ TEST_F(StableHorseWindow, ASharedPriceReachesTheOpenWindowAndOutlivesItsClosing)
                 bella->FeedList()->GetInfo(Hay)->SetKilo(12);
             }
             // The overview's latest ration shows the price of the first share.
+            const auto *overview = Find<THorseOverviewPage>(*window, "tsHorseOverview");
+            ASSERT_TRUE(WaitUntil([&] { return !overview->TablesWaitForPaint(); }));
             const auto *shortRation = Find<QTextBrowser>(*window, "wbRationShort");
             ASSERT_TRUE(shortRation->toPlainText().contains(QStringLiteral("2.00")));
             route.give(2.75);

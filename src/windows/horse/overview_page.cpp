@@ -20,6 +20,7 @@
 #include "platform/named_control.h"
 #include "presentation/overview_rules.h"
 #include "presentation/rich_text_document.h"
+#include "widgets/call_after_paint.h"
 #include "widgets/owner_contact_registration.h"
 #include "widgets/picture_icons.h"
 #include "widgets/report_browser.h"
@@ -29,8 +30,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTextBrowser>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -162,10 +165,34 @@ void THorseOverviewPage::Refresh()
     if (QPushButton *stable = Shortcut("btnShowStable"))
         stable->setEnabled(horse.OwnerStablePtr != nullptr);
     fillInformation();
-    wbRequirementsShort->setHtml(QString::fromUtf8(RequirementsShortAsHTML(horse)));
+    if (m_tables == TTables::Shown)
+        fillRequirementsTable();
     fillRation();
     fillShortDiary();
     fillWebControls();
+}
+
+void THorseOverviewPage::showEvent(QShowEvent *event)
+{
+    THorseWindowPage::showEvent(event);
+    if (m_tables != TTables::BeforeFirstShow)
+        return;
+    // The window is drawn first, its short reports a turn each after that: laying out their tables
+    // is the dearest part of the page, and the window is there before it is done.
+    m_tables = TTables::WaitForPaint;
+    CallAfterNextPaint(*this, this, [this] {
+        fillRequirementsTable();
+        QTimer::singleShot(0, this, [this] {
+            m_tables = TTables::Shown;
+            fillRationTable();
+        });
+    });
+}
+
+void THorseOverviewPage::fillRequirementsTable()
+{
+    if (m_horse)
+        wbRequirementsShort->setHtml(QString::fromUtf8(RequirementsShortAsHTML(*m_horse)));
 }
 
 void THorseOverviewPage::fillShortDiary()
@@ -266,14 +293,20 @@ void THorseOverviewPage::fillRation()
     }
     wbRationShort->setVisible(hasFeeds);
     btnShowRationSheet->setVisible(hasFeeds);
-    if (hasFeeds) {
-        paRationHeader->setText(TranslateText(QStringLiteral("LatestRationTxt")) + u' '
-                                + ShortDateText(m_horse->FLastUpdated));
+    m_rationShown = hasFeeds;
+    paRationHeader->setText(hasFeeds ? TranslateText(QStringLiteral("LatestRationTxt")) + u' '
+                                           + ShortDateText(m_horse->FLastUpdated)
+                                     : TranslateText(QStringLiteral("RationMissingTxt")));
+    if (m_tables == TTables::Shown)
+        fillRationTable();
+}
+
+void THorseOverviewPage::fillRationTable()
+{
+    if (m_horse && m_rationShown)
         wbRationShort->setHtml(QString::fromUtf8(RationShortAsHTML(*m_horse)));
-    } else {
-        paRationHeader->setText(TranslateText(QStringLiteral("RationMissingTxt")));
+    else
         wbRationShort->clear();
-    }
 }
 
 void THorseOverviewPage::ShowRationSheet()

@@ -26,6 +26,8 @@ public:
     void Clear() override;
     void Oversett() override;
 
+    // Whether the short requirement and ration reports still wait for the page's first paint.
+    bool TablesWaitForPaint() const { return m_tables != TTables::Shown; }
     // The shortcut button of that name (btnEditHorseProperties, btnShowRequirements, ...).
     QPushButton *Shortcut(const char *name) const;
     // The feed list of the horse's stable, which takes imported analyses too; none without one.
@@ -47,16 +49,28 @@ Q_SIGNALS:
     // The new-feed button: the stable list's feed-list window on its new-feed page.
     void NewFeedRequested();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // The short reports' tables: empty until the page is first shown, filled a turn each after
+    // its first paint, and kept up to date from then on.
+    enum class TTables { BeforeFirstShow, WaitForPaint, Shown };
+
     QPushButton *addShortcut(const char *name);
     void fillInformation();
+    void fillRequirementsTable();
+    // The ration's header, buttons and table.
     void fillRation();
+    void fillRationTable();
     void fillWebControls();
     void fillShortDiary();
 
     THorse *m_horse = nullptr;
     TFeedList *m_stableList = nullptr;
     std::function<const QTextDocument *()> m_diarySource;
+    TTables m_tables = TTables::BeforeFirstShow;
+    bool m_rationShown = false;
     QLabel *imgHorseFlag;
     QLabel *lblHorseName;
     QLabel *lblHorseUpdate;

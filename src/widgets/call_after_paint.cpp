@@ -1,4 +1,4 @@
-#include "shell/call_after_paint.h"
+#include "widgets/call_after_paint.h"
 
 #include <QEvent>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "shell/call_after_paint.h"
+#include "widgets/call_after_paint.h"
 #include "support/widget_driver.h"
 
 #include <QObject>
