@@ -102,8 +102,10 @@ public:
     // stable's own elements, each horse's element: TStablePartPieces), and ends before a piece
     // that would not end within it, as the pieces made so far measured their cost; at least one
     // piece a step, so that a stable of many horses is spread over several steps. A tick made at
-    // once makes whole parts side by side on every core.
-    std::chrono::nanoseconds TickStepTime = std::chrono::milliseconds(8);
+    // once makes whole parts side by side on every core. A quarter of a 60 Hz frame: on a busy
+    // machine the system may take the thread away for a time slice in the middle of a step, and
+    // the step must still end within the frame.
+    std::chrono::nanoseconds TickStepTime = std::chrono::milliseconds(4);
     // The clock the steps are measured by.
     std::function<std::chrono::nanoseconds()> TickClock = [] {
         return std::chrono::duration_cast<std::chrono::nanoseconds>(
