@@ -165,7 +165,7 @@ void THorseOverviewPage::Refresh()
     if (QPushButton *stable = Shortcut("btnShowStable"))
         stable->setEnabled(horse.OwnerStablePtr != nullptr);
     fillInformation();
-    if (m_tables == TTables::Shown)
+    if (m_tables == TTables::RequirementsShown || m_tables == TTables::Shown)
         fillRequirementsTable();
     fillRation();
     fillShortDiary();
@@ -181,6 +181,7 @@ void THorseOverviewPage::showEvent(QShowEvent *event)
     // is the dearest part of the page, and the window is there before it is done.
     m_tables = TTables::WaitForPaint;
     CallAfterNextPaint(*this, this, [this] {
+        m_tables = TTables::RequirementsShown;
         fillRequirementsTable();
         QTimer::singleShot(0, this, [this] {
             m_tables = TTables::Shown;

@@ -54,8 +54,8 @@ protected:
 
 private:
     // The short reports' tables: empty until the page is first shown, filled a turn each after
-    // its first paint, and kept up to date from then on.
-    enum class TTables { BeforeFirstShow, WaitForPaint, Shown };
+    // its first paint (the requirements first), and each kept up to date once it is filled.
+    enum class TTables { BeforeFirstShow, WaitForPaint, RequirementsShown, Shown };
 
     QPushButton *addShortcut(const char *name);
     void fillInformation();
