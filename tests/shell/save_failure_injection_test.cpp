@@ -75,6 +75,10 @@ protected:
         shell.VandrelClasses->UserPreferences()->DisableFeedUpdateFromVarnok = true;
         tvAll.clear();
         work = std::make_unique<TStartOfWork>(shell, mainWindow, tvAll, &mdiArea, &http);
+        // These tests count the file steps of a session. A tick is made whole in its own call here,
+        // so that a busy machine, whose ticks would go on in steps from the event loop, does not
+        // move them.
+        work->Store().TickStepTime = std::chrono::hours(1);
         ASSERT_TRUE(work->StartMainForm());
         ASSERT_TRUE(waitForFirstTick());
     }
