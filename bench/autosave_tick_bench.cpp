@@ -13,6 +13,7 @@
 #include "generated_user_data.h"
 #include "offscreen_benchmarks.h"
 #include "replacing_write.h"
+#include "tick_hold.h"
 
 #include "horses/horse.h"
 #include "horses/stable.h"
@@ -77,16 +78,7 @@ void TimeSteppedTick(TUserDataStore &store, std::vector<double> &longestHold, st
     BeforeATick(store);
     QElapsedTimer timer;
     timer.start();
-    QElapsedTimer held;
-    held.start();
-    store.tiAutosaveTimer();
-    double longest = TickMs(held);
-    while (store.TickRenewing()) {
-        held.restart();
-        QCoreApplication::processEvents();
-        longest = std::max(longest, TickMs(held));
-    }
-    longestHold.push_back(longest);
+    longestHold.push_back(bench::LongestHoldOfSteppedTick(store));
     store.WaitForTickWrite();
     whole.push_back(TickMs(timer));
 }

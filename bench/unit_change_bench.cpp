@@ -10,6 +10,7 @@
 #include "generated_user_data.h"
 #include "interleaved_rounds.h"
 #include "offscreen_benchmarks.h"
+#include "tick_hold.h"
 
 #include "horses/stable.h"
 #include "nutrition/nutrition_context.h"
@@ -55,15 +56,7 @@ void ClickWithMouse(QWidget &widget)
 double LongestTickHold(TUserDataStore &store)
 {
     store.NoSaves = 1;
-    QElapsedTimer held;
-    held.start();
-    store.tiAutosaveTimer();
-    double longest = ElapsedMs(held);
-    while (store.TickRenewing()) {
-        held.restart();
-        QCoreApplication::processEvents();
-        longest = std::max(longest, ElapsedMs(held));
-    }
+    const double longest = bench::LongestHoldOfSteppedTick(store);
     store.WaitForTickWrite();
     return longest;
 }
