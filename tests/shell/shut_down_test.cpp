@@ -100,6 +100,36 @@ TEST_F(ShutDownTest, NoToTheBackupQuestionWaitsAFullIntervalAndTheNutrientFileFo
     EXPECT_FALSE(QFile::exists(UserDataFile(QStringLiteral("UserNutrientInformation.xml"))));
 }
 
+// A tick whose stables are still being made in steps from the event loop when the window closes:
+// the shut-down writes every stable as it is then, the ones changed after the tick began included,
+// and no history file is left for the next start to take in its place, nor put back by a step.
+TEST_F(ShutDownTest, AShutDownDuringATickMadeInStepsWritesEveryStableAsItIsThen)
+{
+    FixedClock clock(NewYear);
+    boot(false);
+    WriteUser();
+    ASSERT_TRUE(work->StartMainForm());
+    ASSERT_TRUE(waitForFirstTick());
+    TUserDataStore &store = work->Store();
+    store.TickStepTime = std::chrono::nanoseconds(0);
+    work->Tree().AddStableToTVAll(std::make_unique<TStable>(QStringLiteral("Before the tick")));
+    store.MarkAllStablesChanged();
+    store.tiAutosaveTimer();
+    ASSERT_TRUE(store.TickRenewing());
+    work->Tree().AddStableToTVAll(std::make_unique<TStable>(QStringLiteral("During the tick")));
+    shell.VandrelClasses->UserPreferences()->UserLastBackupDate = Today();
+
+    ASSERT_EQ(work->FormClose(), TStartOfWork::TCloseOutcome::Saved);
+    EXPECT_FALSE(store.TickRenewing());
+    WidgetDriver::WaitUntil([] { return false; }, 100);
+    EXPECT_FALSE(QFile::exists(store.HistoryFile()));
+    EXPECT_TRUE(prompter.messages().empty());
+    const QStringList saved = StableNamesIn(TPreferences::UserDataFolder());
+    EXPECT_EQ(saved.size(), 4) << saved.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(saved.contains(QStringLiteral("Before the tick")));
+    EXPECT_TRUE(saved.contains(QStringLiteral("During the tick")));
+}
+
 // A data folder that holds nothing the user made has nothing to back up: its close asks nothing. A
 // stable, or a feed list of the user's own, is reminded of at the next close.
 struct MadeByTheUser
