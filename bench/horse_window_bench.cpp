@@ -5,7 +5,8 @@
 // rounds, the opening against its yardstick (a window with the same rows of tabs and empty pages,
 // placed the same way), until the window is first drawn and until its overview is whole, the
 // longest turn of the event loop between the two, and the raising of an open horse window behind
-// another, each beside its goal. Runs on the offscreen platform, in the program's style; with
+// another, and the change of the energy unit (MJ and MCal in turn) with three horse windows open,
+// each beside its goal. Runs on the offscreen platform, in the program's style; with
 // --show it opens the window on that horse in a main window on the screen instead, to look at.
 #include "bench_failure.h"
 #include "generated_feed_collection.h"
@@ -16,6 +17,7 @@
 #include "nutrition/feed_list.h"
 #include "nutrition/nutrition_boot.h"
 #include "nutrition/nutrition_context.h"
+#include "presentation/change_notifier.h"
 #include "widgets/deferred_standard_icons.h"
 #include "widgets/window_registry.h"
 #include "windows/horse/horse_window.h"
@@ -63,10 +65,10 @@ void bootRequirementData(const QString &folder)
 }
 
 // A 500 kg warmblood mare at maintenance, fed 20 of the generated feeds.
-std::unique_ptr<THorse> makeHorse()
+std::unique_ptr<THorse> makeHorse(const QString &name = QStringLiteral("Bella"))
 {
     auto horse = THorse::Create(std::make_unique<TFeedList>(QStringLiteral("Ration")));
-    horse->HorseName = QStringLiteral("Bella");
+    horse->HorseName = name;
     horse->Breed.GlobalName = QStringLiteral("Warmblood");
     horse->Breed.MaleWeight = 600;
     horse->Breed.FemaleWeight = 550;
@@ -128,8 +130,11 @@ struct Bench
 {
     QMdiArea area;
     TWindowRegistry windows{area};
-    THorseWindowRegistry registry{windows, nullptr};
+    TChangeNotifier changes;
+    THorseWindowRegistry registry{windows, nullptr, &changes};
     std::unique_ptr<THorse> horse = makeHorse();
+    // The horses of the windows open beside Bella's while the energy unit changes.
+    std::unique_ptr<THorse> others[2] = {makeHorse(QStringLiteral("Cora")), makeHorse(QStringLiteral("Dina"))};
 };
 Bench *TheBench = nullptr;
 
@@ -145,18 +150,25 @@ void settle()
     QApplication::processEvents();
 }
 
-// The turns of the event loop after the window's first paint, until the overview shows its short
-// reports; the longest of them in milliseconds.
-double fillOverview()
+// The overview of the horse's open window.
+const THorseOverviewPage &overviewOf(THorse &horse)
 {
-    TfrmHorse *window = TheBench->registry.HorseWindow(*TheBench->horse);
+    TfrmHorse *window = TheBench->registry.HorseWindow(horse);
     const auto *overview = window ? window->findChild<THorseOverviewPage *>(QStringLiteral("tsHorseOverview")) : nullptr;
     if (!overview)
         bench::Fail("the horse window has no overview");
+    return *overview;
+}
+
+// The turns of the event loop after the window's first paint, until the overview shows its short
+// reports; the longest of them in milliseconds.
+double fillOverview(THorse &horse)
+{
+    const THorseOverviewPage &overview = overviewOf(horse);
     double longest = 0;
     QElapsedTimer clock;
     clock.start();
-    while (overview->TablesWaitForPaint()) {
+    while (overview.TablesWaiting()) {
         if (clock.elapsed() > 5000)
             bench::Fail("the overview did not show its short reports");
         QElapsedTimer turn;
@@ -184,7 +196,7 @@ OpeningTimes openHorseWindowTimed()
     TheBench->horse->ShowfrmHorseInfo(TheBench->registry);
     settle();
     times.firstPaint = double(clock.nsecsElapsed()) / 1e6;
-    times.longestLaterTurn = fillOverview();
+    times.longestLaterTurn = fillOverview(*TheBench->horse);
     times.whole = double(clock.nsecsElapsed()) / 1e6;
     return times;
 }
@@ -292,6 +304,66 @@ void PrintRaisingOpenWindow()
                 Rounds, times.minimum, times.median, times.maximum, RaisingGoalMilliseconds);
 }
 
+// The energy unit changed (MJ and MCal in turn) and announced as the main window's choice of a
+// requirement country announces it, with three horse windows open on their overviews: the longest
+// the main thread is held, by the announcement or by a turn of the event loop after it, until the
+// event loop has nothing left to do. The yardstick is the longest turn of as many turns of an
+// event loop with nothing to do.
+void PrintUnitChangeWithOpenWindows()
+{
+    std::vector<THorse *> horses = {TheBench->horse.get(), TheBench->others[0].get(), TheBench->others[1].get()};
+    for (THorse *horse : horses) {
+        horse->ShowfrmHorseInfo(TheBench->registry);
+        settle();
+        (void)fillOverview(*horse);
+    }
+    const auto longestTurn = [](int turns) {
+        double longest = 0;
+        for (int turn = 0; turn < turns; ++turn) {
+            QElapsedTimer clock;
+            clock.start();
+            QApplication::processEvents();
+            longest = std::max(longest, double(clock.nsecsElapsed()) / 1e6);
+        }
+        return longest;
+    };
+    NutritionContext &nutrition = Nutrition();
+    std::vector<double> announcement, laterTurn, yardstick;
+    for (int round = 0; round < 2 * Rounds; ++round) {
+        const QString unit = round % 2 == 0 ? QStringLiteral("DE MCal 1 CP") : QStringLiteral("DE MJ 1 CP");
+        nutrition.UserRequirementSetup.SetEnergyOutput(T3EnergyObject(unit));
+        QElapsedTimer clock;
+        clock.start();
+        TheBench->changes.AnnounceRequirementCountryChanged();
+        const double announced = double(clock.nsecsElapsed()) / 1e6;
+        // A handful of turns more than the change takes; the last ones find nothing to do.
+        const double later = longestTurn(20);
+        const double idle = longestTurn(20);
+        // The first round of each direction warms up; the rounds after it are counted.
+        if (round >= 2) {
+            announcement.push_back(announced);
+            laterTurn.push_back(later);
+            yardstick.push_back(idle);
+        }
+    }
+    for (THorse *horse : horses) {
+        horse->ChecksumStart = horse->CheckSumNow();
+        TheBench->registry.CloseHorseWindow(*horse);
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
+    const auto print = [](const char *what, const std::vector<double> &times) {
+        const bench::RoundFigures figures = bench::roundFiguresOf(times);
+        std::printf("  %s: %.2f / %.2f / %.2f ms (goal: under %.0f ms)\n", what, figures.minimum, figures.median,
+                    figures.maximum, RaisingGoalMilliseconds);
+    };
+    std::printf("A change of the energy unit with three horse windows open, %d interleaved rounds (min / median / max):\n",
+                int(announcement.size()));
+    print("the longest turn of an idle event loop (yardstick)", yardstick);
+    print("the announcement of the change, in the windows' own calls", announcement);
+    print("the longest turn of the event loop after it", laterTurn);
+}
+
 void OpenAndCloseHorseWindow(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -363,6 +435,7 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
     PrintOpeningAgainstYardstick();
     PrintRaisingOpenWindow();
+    PrintUnitChangeWithOpenWindows();
     TheBench = nullptr;
     return 0;
 }

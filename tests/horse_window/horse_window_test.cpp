@@ -5,6 +5,7 @@
 #include "horses/ration_reports.h"
 #include "horses/requirement_report.h"
 #include "nutrition/nutrition_context.h"
+#include "presentation/change_notifier.h"
 #include "windows/horse/overview_page.h"
 
 #include "horse_window_fixture.h"
@@ -52,10 +53,10 @@ TEST_F(HorseWindow, OpensOnTheOverviewForEveryCategoryAndWalksToTheRequirements)
         auto *overview = Find<THorseOverviewPage>(window, "tsHorseOverview");
         auto *shortRation = Find<QTextBrowser>(window, "wbRationShort");
         auto *shortRequirements = Find<QTextBrowser>(window, "wbRequirementsShort");
-        EXPECT_TRUE(overview->TablesWaitForPaint());
+        EXPECT_TRUE(overview->TablesWaiting());
         EXPECT_TRUE(shortRequirements->toPlainText().isEmpty());
         EXPECT_TRUE(shortRation->toPlainText().isEmpty());
-        ASSERT_TRUE(WaitUntil([&] { return !overview->TablesWaitForPaint(); }));
+        ASSERT_TRUE(WaitUntil([&] { return !overview->TablesWaiting(); }));
         QTextDocument expected;
         expected.setHtml(QString::fromUtf8(RequirementsShortAsHTML(horse)));
         EXPECT_EQ(shortRequirements->toPlainText(), expected.toPlainText());
@@ -79,6 +80,63 @@ TEST_F(HorseWindow, OpensOnTheOverviewForEveryCategoryAndWalksToTheRequirements)
     }
     for (const QString &message : test.prompter.messages())
         ADD_FAILURE() << "told the user: " << message.toStdString();
+}
+
+// A change of the energy unit (MCal to MJ) reaches every open horse window in one call. Each
+// overview fills its short reports again in the new unit, one table a turn of the event loop over all windows, so
+// that the change holds the window no longer than one table takes.
+TEST_F(HorseWindow, AChangeOfTheEnergyUnitFillsTheOpenOverviewsAgainOneTableATurn)
+{
+    TChangeNotifier changes;
+    std::vector<THorse *> shown;
+    std::vector<QTextBrowser *> tables;
+    for (const char *name : {"Bella", "Cora"}) {
+        THorse &horse = addHorse(QLatin1String(name));
+        feed(horse, Hay, 9);
+        TfrmHorse &window = open(horse);
+        window.Subscribe(changes);
+        auto *overview = Find<THorseOverviewPage>(window, "tsHorseOverview");
+        ASSERT_TRUE(WaitUntil([&] { return !overview->TablesWaiting(); }));
+        shown.push_back(&horse);
+        tables.push_back(Find<QTextBrowser>(window, "wbRequirementsShort"));
+        tables.push_back(Find<QTextBrowser>(window, "wbRationShort"));
+    }
+    const auto texts = [&] {
+        QStringList now;
+        for (const QTextBrowser *table : tables)
+            now << table->toPlainText();
+        return now;
+    };
+    const QStringList before = texts();
+    T3UserRequirementSetup &setup = Nutrition().UserRequirementSetup;
+    const T3EnergyObject energy = setup.EnergyOutput();
+    ASSERT_TRUE(before[0].contains(QStringLiteral("MCal")));
+    setup.SetEnergyOutput(T3EnergyObject(QStringLiteral("DE MJ 1 CP")));
+
+    changes.AnnounceRequirementCountryChanged();
+    EXPECT_EQ(texts(), before) << "the tables wait for turns of their own";
+    int changedAtMost = 0;
+    for (int turn = 0; turn < 20; ++turn) {
+        const QStringList earlier = texts();
+        QCoreApplication::processEvents();
+        const QStringList later = texts();
+        int changed = 0;
+        for (qsizetype table = 0; table < later.size(); ++table)
+            changed += later[table] != earlier[table] ? 1 : 0;
+        changedAtMost = std::max(changedAtMost, changed);
+    }
+    EXPECT_EQ(changedAtMost, 1);
+    QTextDocument expected;
+    for (size_t window = 0; window < shown.size(); ++window) {
+        expected.setHtml(QString::fromUtf8(RequirementsShortAsHTML(*shown[window])));
+        EXPECT_EQ(tables[2 * window]->toPlainText(), expected.toPlainText());
+        EXPECT_TRUE(tables[2 * window]->toPlainText().contains(QStringLiteral("MJ")));
+        expected.setHtml(QString::fromUtf8(RationShortAsHTML(*shown[window])));
+        EXPECT_EQ(tables[2 * window + 1]->toPlainText(), expected.toPlainText());
+    }
+    setup.SetEnergyOutput(energy);
+    for (THorse *horse : shown)
+        EXPECT_TRUE(closeWindow(*horse));
 }
 
 TEST_F(HorseWindow, TheMenuNamesEachSubmenuForWhatItHoldsInSentenceCase)

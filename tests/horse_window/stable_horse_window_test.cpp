@@ -251,7 +251,7 @@ TEST_F(StableHorseWindow, ASharedPriceReachesTheOpenWindowAndOutlivesItsClosing)
             }
             // The overview's latest ration shows the price of the first share.
             const auto *overview = Find<THorseOverviewPage>(*window, "tsHorseOverview");
-            ASSERT_TRUE(WaitUntil([&] { return !overview->TablesWaitForPaint(); }));
+            ASSERT_TRUE(WaitUntil([&] { return !overview->TablesWaiting(); }));
             const auto *shortRation = Find<QTextBrowser>(*window, "wbRationShort");
             ASSERT_TRUE(shortRation->toPlainText().contains(QStringLiteral("2.00")));
             route.give(2.75);

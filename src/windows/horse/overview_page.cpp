@@ -24,6 +24,7 @@
 #include "widgets/owner_contact_registration.h"
 #include "widgets/picture_icons.h"
 #include "widgets/report_browser.h"
+#include "widgets/turn_queue.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -33,7 +34,6 @@
 #include <QShowEvent>
 #include <QTextBrowser>
 #include <QTextEdit>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -179,14 +179,20 @@ void THorseOverviewPage::showEvent(QShowEvent *event)
         return;
     // The window is drawn first, its short reports a turn each after that: laying out their tables
     // is the dearest part of the page, and the window is there before it is done.
-    m_tables = TTables::WaitForPaint;
-    CallAfterNextPaint(*this, this, [this] {
+    m_tables = TTables::Waiting;
+    CallAfterNextPaint(*this, this, [this] { fillTablesInTurns(); });
+}
+
+void THorseOverviewPage::fillTablesInTurns()
+{
+    m_tables = TTables::Waiting;
+    RunInTurnOfItsOwn(this, [this] {
         m_tables = TTables::RequirementsShown;
         fillRequirementsTable();
-        QTimer::singleShot(0, this, [this] {
-            m_tables = TTables::Shown;
-            fillRationTable();
-        });
+    });
+    RunInTurnOfItsOwn(this, [this] {
+        m_tables = TTables::Shown;
+        fillRationTable();
     });
 }
 
@@ -342,5 +348,9 @@ void THorseOverviewPage::Oversett()
     btnEnterFeedXML->setText(TranslateKey("DigitalFeedAnalysesTxt"));
     btnMakeNewHorseFeed->setText(TranslateKey("NewFeedTxt"));
     btnShowHorseOwner->setText(TranslateKey("HorseOwnerTxt"));
+    // A new language or requirement setup reaches every open window in one call: the tables shown
+    // are filled again in turns of their own, so that no turn lays out more than one of them.
+    if (m_tables == TTables::RequirementsShown || m_tables == TTables::Shown)
+        fillTablesInTurns();
     Refresh();
 }

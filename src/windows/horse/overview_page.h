@@ -26,8 +26,9 @@ public:
     void Clear() override;
     void Oversett() override;
 
-    // Whether the short requirement and ration reports still wait for the page's first paint.
-    bool TablesWaitForPaint() const { return m_tables != TTables::Shown; }
+    // Whether the short requirement and ration reports still wait to be filled: for the page's first
+    // paint, or for their turns after a change of language or of the requirement setup.
+    bool TablesWaiting() const { return m_tables != TTables::Shown; }
     // The shortcut button of that name (btnEditHorseProperties, btnShowRequirements, ...).
     QPushButton *Shortcut(const char *name) const;
     // The feed list of the horse's stable, which takes imported analyses too; none without one.
@@ -54,10 +55,13 @@ protected:
 
 private:
     // The short reports' tables: empty until the page is first shown, filled a turn each after
-    // its first paint (the requirements first), and each kept up to date once it is filled.
-    enum class TTables { BeforeFirstShow, WaitForPaint, RequirementsShown, Shown };
+    // its first paint (the requirements first) and again after a change of language or of the
+    // requirement setup, and each kept up to date by a refresh once it is filled.
+    enum class TTables { BeforeFirstShow, Waiting, RequirementsShown, Shown };
 
     QPushButton *addShortcut(const char *name);
+    // The requirements table and then the ration table filled, each in a turn of its own.
+    void fillTablesInTurns();
     void fillInformation();
     void fillRequirementsTable();
     // The ration's header, buttons and table.
