@@ -154,7 +154,8 @@ void settle()
 const THorseOverviewPage &overviewOf(THorse &horse)
 {
     TfrmHorse *window = TheBench->registry.HorseWindow(horse);
-    const auto *overview = window ? window->findChild<THorseOverviewPage *>(QStringLiteral("tsHorseOverview")) : nullptr;
+    const auto *overview =
+        window ? window->findChild<THorseOverviewPage *>(QStringLiteral("tsHorseOverview")) : nullptr;
     if (!overview)
         bench::Fail("the horse window has no overview");
     return *overview;
@@ -357,8 +358,9 @@ void PrintUnitChangeWithOpenWindows()
         std::printf("  %s: %.2f / %.2f / %.2f ms (goal: under %.0f ms)\n", what, figures.minimum, figures.median,
                     figures.maximum, RaisingGoalMilliseconds);
     };
-    std::printf("A change of the energy unit with three horse windows open, %d interleaved rounds (min / median / max):\n",
-                int(announcement.size()));
+    std::printf(
+        "A change of the energy unit with three horse windows open, %d interleaved rounds (min / median / max):\n",
+        int(announcement.size()));
     print("the longest turn of an idle event loop (yardstick)", yardstick);
     print("the announcement of the change, in the windows' own calls", announcement);
     print("the longest turn of the event loop after it", laterTurn);

@@ -51,6 +51,18 @@ QString HTMLFrameTableEnd()
     return QStringLiteral("</table></tr></table>");
 }
 
+QString HTMLGridTableStart()
+{
+    // The style attribute outweighs the head's white table background, in a browser as on the screen.
+    return QStringLiteral("<table width=\"100%\" border=\"0\" cellspacing=\"1\" cellpadding=\"3\" bgcolor=\"#000000\" "
+                          "style=\"background-color:#000000\">");
+}
+
+QString HTMLGridTableEnd()
+{
+    return QStringLiteral("</table>");
+}
+
 QString HTMLHeaderRowStart()
 {
     return QStringLiteral("<tr bgcolor=\"#CCFFCC\" height=\"25\">");

@@ -24,6 +24,11 @@ QString HTMLPageEnd2();
 // table as grid lines.
 QString HTMLFrameTableStart();
 QString HTMLFrameTableEnd();
+// The same look in one table, for the tables a window lays out on the screen as it opens: the
+// table's own black background shows through the spacing. Laid out in half the time of the frame
+// table, whose outer cell lays the inner table out again for each width it tries.
+QString HTMLGridTableStart();
+QString HTMLGridTableEnd();
 // The pale green header row of every table.
 QString HTMLHeaderRowStart();
 // "</tr>"

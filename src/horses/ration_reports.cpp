@@ -66,13 +66,13 @@ QStringList feedRows(const THorse &horse)
     return rows;
 }
 
-QStringList feedTableHeading(const char *feedsWidth, const char *priceWidth)
+QStringList feedTableHeading(const QString &tableStart, const char *feedsWidth, const char *priceWidth)
 {
-    return {HTMLFrameTableStart(), HTMLHeaderRowStart(),
+    return {tableStart, HTMLHeaderRowStart(),
             QStringLiteral("<th width=\"%1\" colspan=\"3\" align=\"center\">").arg(QLatin1String(feedsWidth))
                 + TranslateKey("FeedsAndAmountsInRationTxt") + QStringLiteral("</th>"),
-            QStringLiteral("<th width=\"%1\" align=\"center\">").arg(QLatin1String(priceWidth)) + TranslateKey("FeedPriceTxt")
-                + QStringLiteral("/kg</th>"),
+            QStringLiteral("<th width=\"%1\" align=\"center\">").arg(QLatin1String(priceWidth))
+                + TranslateKey("FeedPriceTxt") + QStringLiteral("/kg</th>"),
             HTMLRowEnd()};
 }
 
@@ -83,8 +83,7 @@ QString costText(const THorse &horse)
     if (cost == 0.0)
         return QStringLiteral(" ");
     return TranslateTextUpperFirst(QStringLiteral("RationCostTxt")) + QStringLiteral(": ")
-        + FormatFloatPadded(cost, 6, 2) + QLatin1Char(' ')
-        + UserCurrencySymbol() + TranslateKey("PerDayTxt");
+        + FormatFloatPadded(cost, 6, 2) + QLatin1Char(' ') + UserCurrencySymbol() + TranslateKey("PerDayTxt");
 }
 
 // The sixth cell of a nutrient row: the supply in percent of the requirement, or the comment.
@@ -205,7 +204,8 @@ QStringList RationGraphNutrients()
 QString FeedAllocationTableAsHTML(const THorse &horse)
 {
     QStringList lines;
-    lines << HTMLTitleBar(TranslateKey("RationTxt"), costText(horse)) << feedTableHeading("70%", "30%") << feedRows(horse);
+    lines << HTMLTitleBar(TranslateKey("RationTxt"), costText(horse))
+          << feedTableHeading(HTMLFrameTableStart(), "70%", "30%") << feedRows(horse);
     if (horse.GetFlag(Sodium) == fcRed)
         lines << QStringLiteral("<tr bgcolor=#FFFFFF><td colSpan=4>") + TranslateKey("ProvideSaltTxt")
                 + QStringLiteral("</td></tr>");
@@ -294,6 +294,7 @@ QByteArray ForplanExtendedAsHTML(const THorse &horse, bool)
 QByteArray RationShortAsHTML(const THorse &horse)
 {
     QStringList lines;
-    lines << HTMLHeadText << feedTableHeading("80%", "20%") << feedRows(horse) << HTMLFrameTableEnd() << HTMLPageEnd();
+    lines << HTMLHeadText << feedTableHeading(HTMLGridTableStart(), "80%", "20%") << feedRows(horse)
+          << HTMLGridTableEnd() << HTMLPageEnd();
     return lines.join(QLatin1Char('\n')).toUtf8();
 }

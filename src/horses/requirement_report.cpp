@@ -114,7 +114,7 @@ QByteArray RequirementsShortAsHTML(const THorse &horse)
 {
     QStringList lines;
     lines << HTMLPageHead();
-    lines << HTMLFrameTableStart() + HTMLHeaderRowStart();
+    lines << HTMLGridTableStart() + HTMLHeaderRowStart();
     lines << QStringLiteral("<th width=\"60%\" align=\"left\">") + TranslateKey("NutrientTxt")
             + QStringLiteral("</th>");
     lines << QStringLiteral("<th width=\"20%\" align=\"center\">") + TranslateKey("UnitTxt") + QStringLiteral("</th>");
@@ -134,7 +134,7 @@ QByteArray RequirementsShortAsHTML(const THorse &horse)
         lines << QStringLiteral("<td Align=\"center\"><font color=\"black\">") + requirements[index]
                 + QStringLiteral("</td>") + HTMLRowEnd();
     }
-    lines << HTMLFrameTableEnd();
+    lines << HTMLGridTableEnd();
     lines << HTMLPageEnd();
     return joined(lines);
 }

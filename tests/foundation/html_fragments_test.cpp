@@ -1,6 +1,9 @@
 #include "foundation/html_fragments.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QStringDecoder>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,6 +26,10 @@ TEST(HtmlFragments, PiecesAreTheReportsOwnMarkup)
              "<table table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr><td "
              "bgcolor=\"#000000\"><table width=\"100%\"  border=\"0\" cellspacing=\"1\" cellpadding=\"3\">")},
         {"frame end", HTMLFrameTableEnd(), QStringLiteral("</table></tr></table>")},
+        {"grid start", HTMLGridTableStart(),
+         QStringLiteral("<table width=\"100%\" border=\"0\" cellspacing=\"1\" cellpadding=\"3\" bgcolor=\"#000000\" "
+                        "style=\"background-color:#000000\">")},
+        {"grid end", HTMLGridTableEnd(), QStringLiteral("</table>")},
         {"header row", HTMLHeaderRowStart(), QStringLiteral("<tr bgcolor=\"#CCFFCC\" height=\"25\">")},
         {"row end", HTMLRowEnd(), QStringLiteral("</tr>")},
         {"title bar", HTMLTitleBar(QStringLiteral("L"), QStringLiteral("R")),
@@ -71,6 +78,40 @@ TEST(HtmlFragments, TheHeadsStyleSheetSitsInAWholeComment)
     EXPECT_EQ(style.count(QStringLiteral("-->")), 1);
     EXPECT_LT(style.indexOf(QStringLiteral("<!--")), style.indexOf(QStringLiteral("table {")));
     EXPECT_GT(style.indexOf(QStringLiteral("-->")), style.indexOf(QStringLiteral("td{")));
+}
+
+// A page of a header row and two rows in the table that starts with start, drawn 400 pixels wide.
+QImage DrawnTable(const QString &start, const QString &end)
+{
+    QTextDocument document;
+    document.setHtml(HTMLPageHead() + start + HTMLHeaderRowStart() + "<th width=\"70%\">Feed</th><th>kg</th>"
+                     + HTMLRowEnd() + "<tr bgcolor=\"#FFFFFF\"><td>Hay</td><td>9.00</td></tr>"
+                     + "<tr bgcolor=\"#FFFFFF\"><td>Oats</td><td>1.50</td></tr>" + end + HTMLPageEnd());
+    document.setTextWidth(400);
+    QImage image(400, 120, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    document.drawContents(&painter);
+    return image;
+}
+
+// The one-table grid is drawn to the pixel as the frame table with its inner table is: black lines
+// between the cells and around them, the header row green.
+TEST(HtmlFragments, TheGridTableLooksAsTheFrameTableDoes)
+{
+    const QImage frame = DrawnTable(HTMLFrameTableStart(), HTMLFrameTableEnd());
+    const QImage grid = DrawnTable(HTMLGridTableStart(), HTMLGridTableEnd());
+    EXPECT_EQ(grid, frame);
+    // Not two empty pictures: the lines and the header row are there.
+    int black = 0;
+    int green = 0;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) {
+            black += frame.pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
+            green += frame.pixel(x, y) == qRgb(0xCC, 0xFF, 0xCC) ? 1 : 0;
+        }
+    EXPECT_GT(black, 2 * 390) << "the lines above and below the header row";
+    EXPECT_GT(green, 390 * 10) << "the header row";
 }
 
 // A page written as UTF-8 without byte-order mark (mailed, pasted or opened by another program)

@@ -48,7 +48,8 @@ TEST(RunInTurnOfItsOwn, PiecesGivenAtOnceRunOneATurnInTheirOrder)
     RunInTurnOfItsOwn(&first, log.piece("first 1"));
     RunInTurnOfItsOwn(&second, log.piece("second 1"));
     RunInTurnOfItsOwn(&first, log.piece("first 2"));
-    QMetaObject::invokeMethod(&first, [&log] { log.ran.push_back("queued call"); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &first, [&log] { log.ran.push_back("queued call"); }, Qt::QueuedConnection);
 
     log.turns(10);
     EXPECT_EQ(log.pieces, 3);
