@@ -52,7 +52,7 @@ private:
 
 TurnQueue &Queue()
 {
-    // Owned by the application, so that it goes before the event loop's own objects do.
+    // A child of the application object: it goes with it, and a later application makes its own.
     static QPointer<TurnQueue> queue;
     if (!queue)
         queue = new TurnQueue;
