@@ -161,6 +161,19 @@ const THorseOverviewPage &overviewOf(THorse &horse)
     return *overview;
 }
 
+double millisecondsOf(const std::function<void()> &work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// One turn of the event loop; how long it held the thread, in milliseconds.
+double timedTurn()
+{
+    return millisecondsOf([] { QApplication::processEvents(); });
+}
+
 // The turns of the event loop after the window's first paint, until the overview shows its short
 // reports; the longest of them in milliseconds.
 double fillOverview(THorse &horse)
@@ -172,10 +185,7 @@ double fillOverview(THorse &horse)
     while (overview.TablesWaiting()) {
         if (clock.elapsed() > 5000)
             bench::Fail("the overview did not show its short reports");
-        QElapsedTimer turn;
-        turn.start();
-        QApplication::processEvents();
-        longest = std::max(longest, double(turn.nsecsElapsed()) / 1e6);
+        longest = std::max(longest, timedTurn());
     }
     return longest;
 }
@@ -231,13 +241,6 @@ void closeYardstick()
     TheBench->windows.Close(YardstickKey);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     settle();
-}
-
-double millisecondsOf(const std::function<void()> &work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 // Opening the horse window against its yardstick, round by round; each window is closed again
@@ -320,12 +323,8 @@ void PrintUnitChangeWithOpenWindows()
     }
     const auto longestTurn = [](int turns) {
         double longest = 0;
-        for (int turn = 0; turn < turns; ++turn) {
-            QElapsedTimer clock;
-            clock.start();
-            QApplication::processEvents();
-            longest = std::max(longest, double(clock.nsecsElapsed()) / 1e6);
-        }
+        for (int turn = 0; turn < turns; ++turn)
+            longest = std::max(longest, timedTurn());
         return longest;
     };
     NutritionContext &nutrition = Nutrition();

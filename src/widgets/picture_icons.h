@@ -20,8 +20,8 @@ QIcon ProgramIcon(const QString &name);
 // for -1 or a flag the resources lack.
 QPixmap CountryFlagPixmap(int flagIndex);
 
-// One icon per picture index for the items of one tree or list: a tree of many nodes reads and
-// parses each icon's file once.
+// One icon per picture index for the items of one tree or list: each file's icon is shared by the
+// whole run already, and a tree of many nodes here also skips making the file's name for each node.
 class PictureIconCache
 {
 public:

@@ -165,7 +165,7 @@ void THorseOverviewPage::Refresh()
     if (QPushButton *stable = Shortcut("btnShowStable"))
         stable->setEnabled(horse.OwnerStablePtr != nullptr);
     fillInformation();
-    if (m_tables == TTables::RequirementsShown || m_tables == TTables::Shown)
+    if (requirementsTableFilled())
         fillRequirementsTable();
     fillRation();
     fillShortDiary();
@@ -350,7 +350,7 @@ void THorseOverviewPage::Oversett()
     btnShowHorseOwner->setText(TranslateKey("HorseOwnerTxt"));
     // A new language or requirement setup reaches every open window in one call: the tables shown
     // are filled again in turns of their own, so that no turn lays out more than one of them.
-    if (m_tables == TTables::RequirementsShown || m_tables == TTables::Shown)
+    if (requirementsTableFilled())
         fillTablesInTurns();
     Refresh();
 }

@@ -60,6 +60,12 @@ private:
     enum class TTables { BeforeFirstShow, Waiting, RequirementsShown, Shown };
 
     QPushButton *addShortcut(const char *name);
+    // Whether the requirements table was filled since the page was first shown or since the last
+    // change of language or requirement setup, so that a refresh keeps it up to date.
+    bool requirementsTableFilled() const
+    {
+        return m_tables == TTables::RequirementsShown || m_tables == TTables::Shown;
+    }
     // The requirements table and then the ration table filled, each in a turn of its own.
     void fillTablesInTurns();
     void fillInformation();
