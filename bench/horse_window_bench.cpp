@@ -34,12 +34,15 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 constexpr int LinesPerRation = 20;
@@ -89,7 +92,7 @@ std::unique_ptr<THorse> makeHorse(const QString &name = QStringLiteral("Bella"))
 // the front within a frame of a 60 Hz screen.
 constexpr double OpeningGoal = 2.0;
 constexpr double RaisingGoalMilliseconds = 16.0;
-constexpr int Rounds = 9;
+constexpr int Rounds = 15;
 
 // The yardstick of the opening: a window with the horse window's two rows of tabs, the feeding
 // tabs on the main row's feeding page, in a scroll area, and nothing on any page.
@@ -190,6 +193,70 @@ double fillOverview(THorse &horse)
     return longest;
 }
 
+// The time from its making until the end of the first drawing of the area that painted a window
+// it is told of: the moment the window shows on the screen. Work the event loop does after that
+// drawing, in the same call, is not counted.
+class FirstDrawing : public QObject
+{
+public:
+    explicit FirstDrawing(std::function<bool(const QWidget &)> isWindow) : m_isWindow(std::move(isWindow))
+    {
+        QApplication::instance()->installEventFilter(this);
+        m_clock.start();
+    }
+    ~FirstDrawing() override { QApplication::instance()->removeEventFilter(this); }
+
+    // In milliseconds; fails when the window has not been drawn.
+    double milliseconds() const
+    {
+        if (m_drawnAt < 0)
+            bench::Fail("the window was not drawn");
+        return double(m_drawnAt) / 1e6;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (m_drawnAt >= 0)
+            return false;
+        if (event->type() == QEvent::Paint && watched->isWidgetType())
+            m_painted = m_painted || m_isWindow(*static_cast<QWidget *>(watched));
+        if (!isAreasDrawing(*watched, event->type()))
+            return false;
+        // The area draws what is due and puts it on the screen.
+        watched->event(event);
+        if (m_painted)
+            m_drawnAt = m_clock.nsecsElapsed();
+        return true;
+    }
+
+private:
+    // An event on which the area draws: its request to draw what changed, or its screen window's
+    // showing or drawing.
+    static bool isAreasDrawing(const QObject &watched, QEvent::Type type)
+    {
+        const QMdiArea &area = TheBench->area;
+        if (&watched == &area)
+            return type == QEvent::UpdateRequest;
+        return &watched == area.windowHandle() && (type == QEvent::Expose || type == QEvent::Paint);
+    }
+
+    std::function<bool(const QWidget &)> m_isWindow;
+    QElapsedTimer m_clock;
+    bool m_painted = false;
+    qint64 m_drawnAt = -1;
+};
+
+// Whether a widget is, or lies in, a window of the given kind.
+template <typename Window>
+bool liesIn(const QWidget &widget)
+{
+    for (const QWidget *piece = &widget; piece; piece = piece->parentWidget())
+        if (dynamic_cast<const Window *>(piece))
+            return true;
+    return false;
+}
+
 // The opening of a horse window: until it is first drawn, the longest turn of the event loop after
 // that until its overview is whole, and the whole time.
 struct OpeningTimes
@@ -204,9 +271,10 @@ OpeningTimes openHorseWindowTimed()
     OpeningTimes times;
     QElapsedTimer clock;
     clock.start();
+    FirstDrawing drawing(liesIn<TfrmHorse>);
     TheBench->horse->ShowfrmHorseInfo(TheBench->registry);
     settle();
-    times.firstPaint = double(clock.nsecsElapsed()) / 1e6;
+    times.firstPaint = drawing.milliseconds();
     times.longestLaterTurn = fillOverview(*TheBench->horse);
     times.whole = double(clock.nsecsElapsed()) / 1e6;
     return times;
@@ -229,11 +297,14 @@ void closeHorseWindow()
     settle();
 }
 
-void openYardstick()
+// Until the yardstick is first drawn, in milliseconds; it has nothing to do after that.
+double openYardstick()
 {
+    FirstDrawing drawing(liesIn<EmptyPagesWindow>);
     auto *window = new EmptyPagesWindow;
     TheBench->windows.Add(YardstickKey, window, *window, HorseWindowRoomySize);
     settle();
+    return drawing.milliseconds();
 }
 
 void closeYardstick()
@@ -262,13 +333,13 @@ void PrintOpeningAgainstYardstick()
         laterTurn.push_back(times.longestLaterTurn);
         whole.push_back(times.whole);
         closeHorseWindow();
-        yardstick.push_back(millisecondsOf(openYardstick));
+        yardstick.push_back(openYardstick());
         closeYardstick();
     }
     const bench::RoundFigures yardstickTimes = bench::roundFiguresOf(yardstick);
     std::printf("Opening a horse window, %d interleaved rounds (min / median / max):\n", Rounds);
-    std::printf("  a window of the same tabs with empty pages: %.1f / %.1f / %.1f ms\n", yardstickTimes.minimum,
-                yardstickTimes.median, yardstickTimes.maximum);
+    std::printf("  a window of the same tabs with empty pages, until first drawn: %.1f / %.1f / %.1f ms\n",
+                yardstickTimes.minimum, yardstickTimes.median, yardstickTimes.maximum);
     const auto print = [&](const char *what, const std::vector<double> &times) {
         const bench::RoundFigures figures = bench::roundFiguresOf(times);
         const bench::RoundFigures ratio = bench::roundRatiosOf(times, yardstick);

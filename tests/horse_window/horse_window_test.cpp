@@ -10,6 +10,7 @@
 
 #include "horse_window_fixture.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -48,7 +49,11 @@ TEST_F(HorseWindow, OpensOnTheOverviewForEveryCategoryAndWalksToTheRequirements)
         for (THorseTab hidden : {tsBodyWeight, tsDiary, tsTreatments, tsHorseReports})
             EXPECT_FALSE(window.IsTabVisible(hidden));
         EXPECT_EQ(Find<QLabel>(window, "lblHorseName")->text(), QLatin1String(name));
-        EXPECT_GT(Find<QTreeWidget>(window, "lvHorseInformation")->topLevelItemCount(), 3);
+        auto *information = Find<QTreeWidget>(window, "lvHorseInformation");
+        EXPECT_GT(information->topLevelItemCount(), 3);
+        // The names of the information lines are shown whole.
+        const QAbstractItemView &view = *information;
+        EXPECT_GE(information->header()->sectionSize(0), view.sizeHintForColumn(0));
         // The short reports follow once the window is drawn.
         auto *overview = Find<THorseOverviewPage>(window, "tsHorseOverview");
         auto *shortRation = Find<QTextBrowser>(window, "wbRationShort");

@@ -79,7 +79,9 @@ THorseOverviewPage::THorseOverviewPage(QWidget *parent) : THorseWindowPage(paren
     lvHorseInformation = Named(new QTreeWidget(this), "lvHorseInformation");
     lvHorseInformation->setColumnCount(2);
     lvHorseInformation->setRootIsDecorated(false);
-    lvHorseInformation->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // The name column is fitted to its lines once each time they are filled: a column that fits
+    // itself measures every line again at each layout of the window.
+    lvHorseInformation->header()->setSectionResizeMode(0, QHeaderView::Fixed);
     reShortDiary = Named(new QTextEdit(this), "reShortDiary");
     reShortDiary->setReadOnly(true);
     wbRequirementsShort = makeBrowser("wbRequirementsShort", this);
@@ -285,6 +287,7 @@ void THorseOverviewPage::fillInformation()
         item->setText(0, line.Name);
         item->setText(1, line.Value);
     }
+    lvHorseInformation->resizeColumnToContents(0);
 }
 
 void THorseOverviewPage::fillRation()
@@ -302,7 +305,7 @@ void THorseOverviewPage::fillRation()
     btnShowRationSheet->setVisible(hasFeeds);
     m_rationShown = hasFeeds;
     paRationHeader->setText(hasFeeds ? TranslateText(QStringLiteral("LatestRationTxt")) + u' '
-                                           + ShortDateText(m_horse->FLastUpdated)
+                                    + ShortDateText(m_horse->FLastUpdated)
                                      : TranslateText(QStringLiteral("RationMissingTxt")));
     if (m_tables == TTables::Shown)
         fillRationTable();
