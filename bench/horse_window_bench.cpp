@@ -5,8 +5,9 @@
 // rounds, the opening against its yardstick (a window with the same rows of tabs and empty pages,
 // placed the same way), until the window is first drawn and until its overview is whole, the
 // longest turn of the event loop between the two, and the raising of an open horse window behind
-// another, and the change of the energy unit (MJ and MCal in turn) with three horse windows open,
-// each beside its goal. Runs on the offscreen platform, in the program's style; with
+// another, the change of the energy unit (MJ and MCal in turn) with three horse windows open, and
+// the opening of a window from the tree, which cascades the windows, with two and with nine horse
+// windows open, each beside its goal. Runs on the offscreen platform, in the program's style; with
 // --show it opens the window on that horse in a main window on the screen instead, to look at.
 #include "bench_failure.h"
 #include "generated_feed_collection.h"
@@ -18,6 +19,7 @@
 #include "nutrition/nutrition_boot.h"
 #include "nutrition/nutrition_context.h"
 #include "presentation/change_notifier.h"
+#include "shell/child_windows.h"
 #include "widgets/deferred_standard_icons.h"
 #include "widgets/window_registry.h"
 #include "windows/horse/horse_window.h"
@@ -175,6 +177,15 @@ double millisecondsOf(const std::function<void()> &work)
 double timedTurn()
 {
     return millisecondsOf([] { QApplication::processEvents(); });
+}
+
+// The longest of that many turns of the event loop, in milliseconds.
+double longestOfTurns(int turns)
+{
+    double longest = 0;
+    for (int turn = 0; turn < turns; ++turn)
+        longest = std::max(longest, timedTurn());
+    return longest;
 }
 
 // The turns of the event loop after the window's first paint, until the overview shows its short
@@ -392,12 +403,6 @@ void PrintUnitChangeWithOpenWindows()
         settle();
         (void)fillOverview(*horse);
     }
-    const auto longestTurn = [](int turns) {
-        double longest = 0;
-        for (int turn = 0; turn < turns; ++turn)
-            longest = std::max(longest, timedTurn());
-        return longest;
-    };
     NutritionContext &nutrition = Nutrition();
     std::vector<double> announcement, laterTurn, yardstick;
     for (int round = 0; round < 2 * Rounds; ++round) {
@@ -408,8 +413,8 @@ void PrintUnitChangeWithOpenWindows()
         TheBench->changes.AnnounceRequirementCountryChanged();
         const double announced = double(clock.nsecsElapsed()) / 1e6;
         // A handful of turns more than the change takes; the last ones find nothing to do.
-        const double later = longestTurn(20);
-        const double idle = longestTurn(20);
+        const double later = longestOfTurns(20);
+        const double idle = longestOfTurns(20);
         // The first round of each direction warms up; the rounds after it are counted.
         if (round >= 2) {
             announcement.push_back(announced);
@@ -434,6 +439,92 @@ void PrintUnitChangeWithOpenWindows()
     print("the longest turn of an idle event loop (yardstick)", yardstick);
     print("the announcement of the change, in the windows' own calls", announcement);
     print("the longest turn of the event loop after it", laterTurn);
+}
+
+// More turns than a cascade of ten windows and the overview's tables take; the last ones find
+// nothing to do.
+constexpr int TurnsAfterOpening = 30;
+
+// An opening from the tree, which cascades the windows after it: the turn that opens the window
+// and draws it, and the longest turn of the event loop after it.
+struct CascadedOpening
+{
+    double opening = 0;
+    double longestLaterTurn = 0;
+};
+
+CascadedOpening openAndCascadeTimed(const std::function<void()> &open)
+{
+    CascadedOpening times;
+    times.opening = millisecondsOf([&open] {
+        open();
+        CascadeChildWindows(TheBench->area);
+        settle();
+    });
+    times.longestLaterTurn = longestOfTurns(TurnsAfterOpening);
+    return times;
+}
+
+// Closes a window opened from the tree and lets the cascade of the others end, outside the time.
+void closeAndCascade(const std::function<void()> &close)
+{
+    close();
+    CascadeChildWindows(TheBench->area);
+    (void)longestOfTurns(TurnsAfterOpening);
+}
+
+// Opening a horse window from the tree with other horse windows open, each with its 20-line ration,
+// against opening the yardstick window there, round by round: the opening's turn and the longest
+// turn after it, in which the windows behind take their places in the cascade.
+void PrintOpeningAmongOpenWindows(int othersOpen)
+{
+    std::vector<std::unique_ptr<THorse>> others;
+    for (int i = 0; i < othersOpen; ++i) {
+        others.push_back(makeHorse(QStringLiteral("Other %1").arg(i + 1)));
+        THorse &other = *others.back();
+        (void)openAndCascadeTimed([&other] { other.ShowfrmHorseInfo(TheBench->registry); });
+    }
+    const auto openHorse = [] { TheBench->horse->ShowfrmHorseInfo(TheBench->registry); };
+    const auto openEmptyPages = [] {
+        auto *window = new EmptyPagesWindow;
+        TheBench->windows.Add(YardstickKey, window, *window, HorseWindowRoomySize);
+    };
+    closeAndCascade([&] { (void)openAndCascadeTimed(openHorse), closeHorseWindow(); });
+    std::vector<double> opening, laterTurn, yardstick, yardstickLaterTurn;
+    for (int round = 0; round < Rounds; ++round) {
+        const CascadedOpening horse = openAndCascadeTimed(openHorse);
+        closeAndCascade(closeHorseWindow);
+        const CascadedOpening empty = openAndCascadeTimed(openEmptyPages);
+        closeAndCascade(closeYardstick);
+        opening.push_back(horse.opening);
+        laterTurn.push_back(horse.longestLaterTurn);
+        yardstick.push_back(empty.opening);
+        yardstickLaterTurn.push_back(empty.longestLaterTurn);
+    }
+    for (const std::unique_ptr<THorse> &other : others) {
+        other->ChecksumStart = other->CheckSumNow();
+        TheBench->registry.CloseHorseWindow(*other);
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
+    std::printf("Opening a window from the tree with %d horse windows open, then cascaded, %d interleaved rounds "
+                "(min / median / max):\n",
+                othersOpen, Rounds);
+    const auto print = [](const char *what, const std::vector<double> &times) {
+        const bench::RoundFigures figures = bench::roundFiguresOf(times);
+        std::printf("  %s: %.1f / %.1f / %.1f ms\n", what, figures.minimum, figures.median, figures.maximum);
+    };
+    print("the yardstick window's opening turn", yardstick);
+    print("the longest turn after the yardstick's", yardstickLaterTurn);
+    const bench::RoundFigures figures = bench::roundFiguresOf(opening);
+    const bench::RoundFigures ratio = bench::roundRatiosOf(opening, yardstick);
+    std::printf("  the horse window's opening turn: %.1f / %.1f / %.1f ms; ratio %.2fx / %.2fx / %.2fx (goal: %.1fx or "
+                "less)\n",
+                figures.minimum, figures.median, figures.maximum, ratio.minimum, ratio.median, ratio.maximum,
+                OpeningGoal);
+    const bench::RoundFigures later = bench::roundFiguresOf(laterTurn);
+    std::printf("  the longest turn after the horse window's: %.1f / %.1f / %.1f ms (goal: under %.0f ms)\n",
+                later.minimum, later.median, later.maximum, RaisingGoalMilliseconds);
 }
 
 void OpenAndCloseHorseWindow(benchmark::State &state)
@@ -508,6 +599,8 @@ int main(int argc, char **argv)
     PrintOpeningAgainstYardstick();
     PrintRaisingOpenWindow();
     PrintUnitChangeWithOpenWindows();
+    PrintOpeningAmongOpenWindows(2);
+    PrintOpeningAmongOpenWindows(9);
     TheBench = nullptr;
     return 0;
 }

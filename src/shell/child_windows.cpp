@@ -1,6 +1,7 @@
 #include "shell/child_windows.h"
 
 #include "presentation/child_window_places.h"
+#include "widgets/call_after_paint.h"
 #include "widgets/scrolling_body.h"
 #include "widgets/window_registry.h"
 
@@ -9,8 +10,13 @@
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QStyle>
+#include <QTimer>
+#include <QVariant>
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -25,19 +31,84 @@ void LeaveCloseKeyToFrameMenu(QMdiSubWindow &window)
     }
 }
 
-// The child windows that the Window menu arranges, in that order: the shown ones that are not
-// minimised, a maximised one shown normal again.
+// The area's count of cascades begun, by which a cascade's waiting steps know a later one.
+constexpr const char *CascadeNumberProperty = "vandrelCascadeNumber";
+
+// Whether the Window menu arranges the window: it is shown and not minimised.
+bool IsArranged(const QMdiSubWindow &window)
+{
+    return !window.isHidden() && !window.isMinimized();
+}
+
+// The child windows that the Window menu arranges, in that order, a maximised one shown normal
+// again.
 QList<QMdiSubWindow *> ArrangedWindows(QMdiArea &area, QMdiArea::WindowOrder order)
 {
     QList<QMdiSubWindow *> windows;
     for (QMdiSubWindow *window : area.subWindowList(order)) {
-        if (window->isHidden() || window->isMinimized())
+        if (!IsArranged(*window))
             continue;
         if (window->isMaximized())
             window->showNormal();
         windows << window;
     }
     return windows;
+}
+
+// Whether the windows, given in stacking order, lie over every other child window of the area.
+bool LieOnTopInOrder(QMdiArea &area, const QList<QMdiSubWindow *> &windows)
+{
+    const QList<QMdiSubWindow *> all = area.subWindowList(QMdiArea::StackingOrder);
+    return all.mid(all.size() - windows.size()) == windows;
+}
+
+// A window of a cascade and its place in it.
+struct TCascadeStep
+{
+    QPointer<QMdiSubWindow> window;
+    QRect place;
+};
+
+// The windows of a cascade still to take their places, in that order.
+struct TCascadeSteps
+{
+    TCascadeSteps(int cascade, std::vector<TCascadeStep> steps) : cascade(cascade), steps(std::move(steps)) {}
+
+    const int cascade;
+    std::vector<TCascadeStep> steps;
+    std::size_t next = 0;
+};
+
+// The time a step waits for the window before it to be drawn, when it is not (it is hidden).
+constexpr int StepWaitMs = 100;
+
+void PlaceNextAfterPaint(QMdiArea &area, QWidget *moved, const std::shared_ptr<TCascadeSteps> &steps);
+
+// Gives the next window of the cascade whose place differs its place, unless a later cascade has
+// begun; the step after it waits until it is drawn.
+void PlaceNext(QMdiArea &area, const std::shared_ptr<TCascadeSteps> &steps)
+{
+    while (steps->next < steps->steps.size() && area.property(CascadeNumberProperty).toInt() == steps->cascade) {
+        const TCascadeStep &step = steps->steps[steps->next++];
+        if (!step.window || !IsArranged(*step.window) || step.window->geometry() == step.place)
+            continue;
+        step.window->setGeometry(step.place);
+        PlaceNextAfterPaint(area, step.window, steps);
+        return;
+    }
+}
+
+// The next step comes in a turn of its own: after the window just moved is drawn, or at once when
+// none was.
+void PlaceNextAfterPaint(QMdiArea &area, QWidget *moved, const std::shared_ptr<TCascadeSteps> &steps)
+{
+    if (steps->next == steps->steps.size())
+        return;
+    auto next = [&area, steps] { PlaceNext(area, steps); };
+    if (moved)
+        CallAfterNextPaint(*moved, &area, std::move(next), StepWaitMs);
+    else
+        QTimer::singleShot(0, &area, std::move(next));
 }
 
 // Lets the contents of each window give up the least size they were given beyond what their
@@ -81,10 +152,24 @@ void CascadeChildWindows(QMdiArea &area)
         ? 0
         : windows.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.front());
     const std::vector<QRect> places = CascadedPlaces(room, LeastSizes(windows, room), step);
-    for (int i = 0; i < windows.size(); ++i) {
-        windows.at(i)->setGeometry(places[std::size_t(i)]);
-        windows.at(i)->raise();
-    }
+    // A window raised is drawn again whole: only a minimised window above them has them raised.
+    if (!LieOnTopInOrder(area, windows))
+        for (QMdiSubWindow *window : windows)
+            window->raise();
+    // A window given a new size lays out its contents again, reports and all, and is drawn again
+    // with the windows in front of it where it gave up room: the window in front takes its place at
+    // once, the ones behind it one a turn, front to back, each once the one before it is drawn.
+    std::vector<TCascadeStep> behind;
+    for (qsizetype i = windows.size() - 2; i >= 0; --i)
+        behind.push_back({windows.at(i), places[std::size_t(i)]});
+    const int cascade = area.property(CascadeNumberProperty).toInt() + 1;
+    area.setProperty(CascadeNumberProperty, cascade);
+    if (windows.isEmpty())
+        return;
+    QMdiSubWindow &front = *windows.back();
+    const bool moved = front.geometry() != places.back();
+    front.setGeometry(places.back());
+    PlaceNextAfterPaint(area, moved ? &front : nullptr, std::make_shared<TCascadeSteps>(cascade, std::move(behind)));
 }
 
 void TileChildWindows(QMdiArea &area)

@@ -7,7 +7,9 @@ class QWidget;
 // Lays the shown child windows over one another from the top left of the area's visible part,
 // each a title bar's height down and right of the one behind it, the one in front last
 // (CascadedPlaces). A window may become as small as its contents' layout needs: the size a window
-// asks for beyond that gives way, so that the cascade fits the area.
+// asks for beyond that gives way, so that the cascade fits the area. The window in front takes its
+// place at once, each window behind it in a turn of the event loop of its own once the one before it
+// is drawn (CallAfterNextPaint).
 void CascadeChildWindows(QMdiArea &area);
 
 // Lays the shown child windows side by side in a grid over the area's visible part, in the order

@@ -2,6 +2,7 @@
 
 #include "widgets/scrolling_body.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -55,6 +57,21 @@ std::string Place(const QMdiSubWindow *window)
         + std::to_string(place.height());
 }
 
+// Turns the event loop that many times, without waiting.
+void Turn(int turns)
+{
+    for (int turn = 0; turn < turns; ++turn)
+        QCoreApplication::processEvents();
+}
+
+// Cascades the area's windows and lets the windows behind the front one take their places, each
+// in turns of its own.
+void CascadeWhole(QMdiArea &area)
+{
+    CascadeChildWindows(area);
+    Turn(10 * int(area.subWindowList().size()));
+}
+
 // A child whose pages, of that least size, scroll inside it.
 QWidget *ChildScrolling(QSize needed)
 {
@@ -88,7 +105,7 @@ TEST(ChildWindows, CascadedWindowsStepDownAndRightInsideTheArea)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         ThreeChildren children(c.make);
-        CascadeChildWindows(children.area);
+        CascadeWhole(children.area);
         const QList<QMdiSubWindow *> windows = children.windows();
         ASSERT_EQ(windows.size(), 3);
         const int titleBar = windows[0]->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows[0]);
@@ -102,6 +119,62 @@ TEST(ChildWindows, CascadedWindowsStepDownAndRightInsideTheArea)
         }
         EXPECT_EQ(children.area.activeSubWindow(), windows.back()) << "the window in front stays in front";
     }
+}
+
+// A window given a new size lays out its contents again: the window in front takes its place at
+// once, the ones behind it one a turn, front to back. A window minimised meanwhile stays so, and a
+// later cascade replaces the waiting part of an earlier one.
+TEST(ChildWindows, TheWindowsBehindTheFrontOneTakeTheirPlacesOneATurn)
+{
+    ThreeChildren children([] { return new WideChild; });
+    QMdiArea &area = children.area;
+    const QList<QMdiSubWindow *> stacked = area.subWindowList(QMdiArea::StackingOrder);
+    CascadeWhole(area);
+    std::vector<QRect> cascaded;
+    for (QMdiSubWindow *window : stacked)
+        cascaded.push_back(window->geometry());
+    const auto placedCount = [&] {
+        int placed = 0;
+        for (int i = 0; i < stacked.size(); ++i)
+            placed += stacked[i]->geometry() == cascaded[std::size_t(i)];
+        return placed;
+    };
+    const auto unplaceAll = [&] {
+        for (QMdiSubWindow *window : stacked)
+            window->setGeometry(0, 0, 150, 120);
+    };
+    unplaceAll();
+    CascadeChildWindows(area);
+    EXPECT_EQ(stacked.back()->geometry(), cascaded.back()) << "the front window at once";
+    EXPECT_EQ(placedCount(), 1);
+    int turns = 0;
+    for (int placed = 1; placed < 3 && turns < 30; ++turns) {
+        QCoreApplication::processEvents();
+        EXPECT_LE(placedCount(), placed + 1) << "two windows in one turn";
+        placed = placedCount();
+        if (placed == 2)
+            EXPECT_EQ(stacked[1]->geometry(), cascaded[1]) << "the one behind the front window first";
+    }
+    EXPECT_EQ(placedCount(), 3) << "after " << turns << " turns";
+
+    unplaceAll();
+    CascadeChildWindows(area);
+    stacked[0]->showMinimized();
+    Turn(30);
+    EXPECT_TRUE(stacked[0]->isMinimized());
+    EXPECT_NE(stacked[0]->size(), cascaded[0].size()) << "the window minimised while it waited";
+
+    stacked[0]->showNormal();
+    unplaceAll();
+    CascadeChildWindows(area);
+    area.setActiveSubWindow(stacked[0]);
+    area.resize(500, 300);
+    CascadeChildWindows(area);
+    const QRect front = stacked[0]->geometry();
+    CascadeWhole(area);
+    EXPECT_EQ(stacked[0]->geometry(), front) << "the earlier cascade's waiting place is dropped";
+    for (QMdiSubWindow *window : stacked)
+        EXPECT_TRUE(children.room().contains(window->geometry())) << Place(window);
 }
 
 // Windows lie side by side where their contents' layouts allow: a least size given beyond what the
