@@ -18,9 +18,11 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <functional>
+#include <initializer_list>
 
 namespace {
 using enum THorseTab;
@@ -87,6 +89,28 @@ TEST_F(HorseWindow, OpensOnTheOverviewForEveryCategoryAndWalksToTheRequirements)
         ADD_FAILURE() << "told the user: " << message.toStdString();
 }
 
+// Counts the paint events of the widgets it watches.
+class PaintCount : public QObject
+{
+public:
+    explicit PaintCount(std::initializer_list<QWidget *> widgets)
+    {
+        for (QWidget *widget : widgets)
+            widget->installEventFilter(this);
+    }
+    int Paints() const { return m_paints; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        m_paints += event->type() == QEvent::Paint ? 1 : 0;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int m_paints = 0;
+};
+
 // A change of the energy unit (MCal to MJ) reaches every open horse window in one call. Each
 // overview fills its short reports again in the new unit, one table a turn of the event loop over all windows, so
 // that the change holds the window no longer than one table takes.
@@ -113,6 +137,11 @@ TEST_F(HorseWindow, AChangeOfTheEnergyUnitFillsTheOpenOverviewsAgainOneTableATur
         return now;
     };
     const QStringList before = texts();
+    // What the change leaves as it was is not filled and drawn again: the front window's information
+    // list and diary.
+    TfrmHorse &front = *registry.HorseWindow(*shown.back());
+    PaintCount unchanged({Find<QTreeWidget>(front, "lvHorseInformation")->viewport(),
+                          Find<QTextEdit>(front, "reShortDiary")->viewport()});
     T3UserRequirementSetup &setup = Nutrition().UserRequirementSetup;
     const T3EnergyObject energy = setup.EnergyOutput();
     ASSERT_TRUE(before[0].contains(QStringLiteral("MCal")));
@@ -131,6 +160,7 @@ TEST_F(HorseWindow, AChangeOfTheEnergyUnitFillsTheOpenOverviewsAgainOneTableATur
         changedAtMost = std::max(changedAtMost, changed);
     }
     EXPECT_EQ(changedAtMost, 1);
+    EXPECT_EQ(unchanged.Paints(), 0);
     QTextDocument expected;
     for (size_t window = 0; window < shown.size(); ++window) {
         expected.setHtml(QString::fromUtf8(RequirementsShortAsHTML(*shown[window])));

@@ -49,9 +49,17 @@ constexpr std::pair<const char *, const char *> MenuCaptions[] = {
     {"miEmailHorse", "SendInfoWithEmailTxt"},
 };
 
+// A tab whose caption is set again lays out its row of tabs and is drawn again: only a new caption
+// is set.
+void setTabCaption(QTabWidget &control, int index, const QString &caption)
+{
+    if (control.tabText(index) != caption)
+        control.setTabText(index, caption);
+}
+
 void setPageCaption(QTabWidget *control, QWidget *page, const QString &caption)
 {
-    control->setTabText(control->indexOf(page), caption);
+    setTabCaption(*control, control->indexOf(page), caption);
 }
 } // namespace
 
@@ -69,7 +77,7 @@ void TfrmHorse::translateProperties()
                                           TAnimalCategory::acTraining,  TAnimalCategory::acPregnant,
                                           TAnimalCategory::acLactating, TAnimalCategory::acBreedingMale};
     for (int i = 0; i < 6 && i < pcCategory->count(); ++i)
-        pcCategory->setTabText(i, AnimalCategoryDisplayName(categories[i]));
+        setTabCaption(*pcCategory, i, AnimalCategoryDisplayName(categories[i]));
     m_properties->Oversett();
     m_properties->CategoryPages()->Oversett();
 }

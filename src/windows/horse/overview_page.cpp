@@ -163,7 +163,10 @@ void THorseOverviewPage::Refresh()
     lblHorseUpdate->setText(horse.FLastUpdated == NoDate ? QString()
                                                          : TranslateText(QStringLiteral("ChangedTxt")) + u' '
                                     + ShortDateText(horse.FLastUpdated));
-    imgHorseFlag->setPixmap(PictureIcon(HorseFlagPicture(horse)).pixmap(40, 40));
+    if (const int flag = HorseFlagPicture(horse); flag != m_flagPicture) {
+        imgHorseFlag->setPixmap(PictureIcon(flag).pixmap(40, 40));
+        m_flagPicture = flag;
+    }
     if (QPushButton *stable = Shortcut("btnShowStable"))
         stable->setEnabled(horse.OwnerStablePtr != nullptr);
     fillInformation();
@@ -207,8 +210,11 @@ void THorseOverviewPage::fillRequirementsTable()
 void THorseOverviewPage::fillShortDiary()
 {
     const QTextDocument *diary = m_diarySource ? m_diarySource() : nullptr;
-    SetRichTextDocument(*reShortDiary->document(),
-                        diary ? RichTextOfDocument(*diary) : ReadRichText(m_horse->FDiaryStream));
+    TRichText text = diary ? RichTextOfDocument(*diary) : ReadRichText(m_horse->FDiaryStream);
+    if (text == m_shortDiary)
+        return;
+    SetRichTextDocument(*reShortDiary->document(), text);
+    m_shortDiary = std::move(text);
 }
 
 void THorseOverviewPage::fillWebControls()
@@ -281,13 +287,28 @@ void THorseOverviewPage::fillInformation()
     QStringList lines;
     GetStaticInformation(*m_horse, lines);
     GetDynamicInformation(*m_horse, lines);
+    const std::vector<TInformationLine> information = SplitInformationLines(lines);
+    if (informationShown(information))
+        return;
     lvHorseInformation->clear();
-    for (const TInformationLine &line : SplitInformationLines(lines)) {
+    for (const TInformationLine &line : information) {
         auto *item = new QTreeWidgetItem(lvHorseInformation);
         item->setText(0, line.Name);
         item->setText(1, line.Value);
     }
     lvHorseInformation->resizeColumnToContents(0);
+}
+
+bool THorseOverviewPage::informationShown(const std::vector<TInformationLine> &information) const
+{
+    if (lvHorseInformation->topLevelItemCount() != int(information.size()))
+        return false;
+    for (int i = 0; i < lvHorseInformation->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = lvHorseInformation->topLevelItem(i);
+        if (item->text(0) != information[std::size_t(i)].Name || item->text(1) != information[std::size_t(i)].Value)
+            return false;
+    }
+    return true;
 }
 
 void THorseOverviewPage::fillRation()
@@ -333,8 +354,10 @@ void THorseOverviewPage::Clear()
     lblHorseName->clear();
     lblHorseUpdate->clear();
     imgHorseFlag->clear();
+    m_flagPicture = -1;
     lvHorseInformation->clear();
     reShortDiary->clear();
+    m_shortDiary.reset();
     wbRequirementsShort->clear();
     wbRationShort->clear();
     paRationHeader->clear();
@@ -342,7 +365,9 @@ void THorseOverviewPage::Clear()
 
 void THorseOverviewPage::Oversett()
 {
-    lvHorseInformation->setHeaderLabels({TranslateText(QStringLiteral("InformationTxt")), QString()});
+    if (const QString heading = TranslateText(QStringLiteral("InformationTxt"));
+        lvHorseInformation->headerItem()->text(0) != heading)
+        lvHorseInformation->setHeaderLabels({heading, QString()});
     for (const ShortcutButton &shortcut : Shortcuts)
         if (QPushButton *button = Shortcut(shortcut.name))
             button->setText(TranslateText(QLatin1String(shortcut.key)));

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "horses/rich_text.h"
 #include "windows/horse/horse_window_page.h"
 
 #include <functional>
+#include <optional>
+#include <vector>
 
+struct TInformationLine;
 class QLabel;
 class QPushButton;
 class QTextBrowser;
@@ -69,6 +73,8 @@ private:
     // The requirements table and then the ration table filled, each in a turn of its own.
     void fillTablesInTurns();
     void fillInformation();
+    // Whether the information list shows these lines already.
+    bool informationShown(const std::vector<TInformationLine> &information) const;
     void fillRequirementsTable();
     // The ration's header, buttons and table.
     void fillRation();
@@ -81,6 +87,10 @@ private:
     std::function<const QTextDocument *()> m_diarySource;
     TTables m_tables = TTables::BeforeFirstShow;
     bool m_rationShown = false;
+    // What the flag and the short diary show: a refresh that finds them unchanged leaves them be,
+    // so that they are not drawn again.
+    int m_flagPicture = -1;
+    std::optional<TRichText> m_shortDiary;
     QLabel *imgHorseFlag;
     QLabel *lblHorseName;
     QLabel *lblHorseUpdate;
