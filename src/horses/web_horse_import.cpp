@@ -596,8 +596,9 @@ bool AddWebHorseContactInfo(const THorse &horse, TContacts &contacts)
 
 void GetWebHorseFiles(const THorse &horse, const QString &extension, QStringList &sl)
 {
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
     const QString diary = QString::fromUtf8(horse.FDiaryStream);
-    for (const QString &line : diary.split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))))
+    for (const QString &line : diary.split(lineBreak))
         if (line.toLower().contains(extension))
             sl << line;
 }
