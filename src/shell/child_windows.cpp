@@ -31,8 +31,17 @@ void LeaveCloseKeyToFrameMenu(QMdiSubWindow &window)
     }
 }
 
-// The area's count of cascades begun, by which a cascade's waiting steps know a later one.
+// The area's count of arrangements begun, by which a cascade's waiting steps know a later cascade
+// or tiling.
 constexpr const char *CascadeNumberProperty = "vandrelCascadeNumber";
+
+// Begins an arrangement of the area's windows; its number.
+int BeginArrangement(QMdiArea &area)
+{
+    const int arrangement = area.property(CascadeNumberProperty).toInt() + 1;
+    area.setProperty(CascadeNumberProperty, arrangement);
+    return arrangement;
+}
 
 // Whether the Window menu arranges the window: it is shown and not minimised.
 bool IsArranged(const QMdiSubWindow &window)
@@ -84,8 +93,8 @@ constexpr int StepWaitMs = 100;
 
 void PlaceNextAfterPaint(QMdiArea &area, QWidget *moved, const std::shared_ptr<TCascadeSteps> &steps);
 
-// Gives the next window of the cascade whose place differs its place, unless a later cascade has
-// begun; the step after it waits until it is drawn.
+// Gives the next window of the cascade whose place differs its place, unless a later arrangement
+// has begun; the step after it waits until it is drawn.
 void PlaceNext(QMdiArea &area, const std::shared_ptr<TCascadeSteps> &steps)
 {
     while (steps->next < steps->steps.size() && area.property(CascadeNumberProperty).toInt() == steps->cascade) {
@@ -162,8 +171,7 @@ void CascadeChildWindows(QMdiArea &area)
     std::vector<TCascadeStep> behind;
     for (qsizetype i = windows.size() - 2; i >= 0; --i)
         behind.push_back({windows.at(i), places[std::size_t(i)]});
-    const int cascade = area.property(CascadeNumberProperty).toInt() + 1;
-    area.setProperty(CascadeNumberProperty, cascade);
+    const int cascade = BeginArrangement(area);
     if (windows.isEmpty())
         return;
     QMdiSubWindow &front = *windows.back();
@@ -174,6 +182,8 @@ void CascadeChildWindows(QMdiArea &area)
 
 void TileChildWindows(QMdiArea &area)
 {
+    // The steps of a cascade still waiting would move the tiled windows again.
+    (void)BeginArrangement(area);
     const QList<QMdiSubWindow *> windows = ArrangedWindows(area, QMdiArea::CreationOrder);
     const QSize room = area.viewport()->size();
     // The grid is chosen by what each window shows without scrolling; a window whose body scrolls

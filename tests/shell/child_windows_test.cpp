@@ -122,8 +122,8 @@ TEST(ChildWindows, CascadedWindowsStepDownAndRightInsideTheArea)
 }
 
 // A window given a new size lays out its contents again: the window in front takes its place at
-// once, the ones behind it one a turn, front to back. A window minimised meanwhile stays so, and a
-// later cascade replaces the waiting part of an earlier one.
+// once, the ones behind it one a turn, front to back. A window minimised or maximised meanwhile
+// stays so, and a later cascade or a tiling replaces the waiting part of an earlier cascade.
 TEST(ChildWindows, TheWindowsBehindTheFrontOneTakeTheirPlacesOneATurn)
 {
     ThreeChildren children([] { return new WideChild; });
@@ -157,14 +157,26 @@ TEST(ChildWindows, TheWindowsBehindTheFrontOneTakeTheirPlacesOneATurn)
     }
     EXPECT_EQ(placedCount(), 3) << "after " << turns << " turns";
 
-    unplaceAll();
-    CascadeChildWindows(area);
-    stacked[0]->showMinimized();
-    Turn(30);
-    EXPECT_TRUE(stacked[0]->isMinimized());
-    EXPECT_NE(stacked[0]->size(), cascaded[0].size()) << "the window minimised while it waited";
+    // A window the user minimises or maximises while it waits keeps that state.
+    const struct
+    {
+        const char *what;
+        void (QWidget::*show)();
+        bool (QWidget::*shown)() const;
+    } states[] = {{"minimised", &QWidget::showMinimized, &QWidget::isMinimized},
+                  {"maximised", &QWidget::showMaximized, &QWidget::isMaximized}};
+    for (const auto &state : states) {
+        SCOPED_TRACE(state.what);
+        unplaceAll();
+        CascadeChildWindows(area);
+        (stacked[0]->*state.show)();
+        const QRect held = stacked[0]->geometry();
+        Turn(30);
+        EXPECT_TRUE((stacked[0]->*state.shown)());
+        EXPECT_EQ(stacked[0]->geometry(), held);
+        stacked[0]->showNormal();
+    }
 
-    stacked[0]->showNormal();
     unplaceAll();
     CascadeChildWindows(area);
     area.setActiveSubWindow(stacked[0]);
@@ -175,6 +187,16 @@ TEST(ChildWindows, TheWindowsBehindTheFrontOneTakeTheirPlacesOneATurn)
     EXPECT_EQ(stacked[0]->geometry(), front) << "the earlier cascade's waiting place is dropped";
     for (QMdiSubWindow *window : stacked)
         EXPECT_TRUE(children.room().contains(window->geometry())) << Place(window);
+
+    unplaceAll();
+    CascadeChildWindows(area);
+    TileChildWindows(area);
+    std::vector<QRect> tiled;
+    for (QMdiSubWindow *window : stacked)
+        tiled.push_back(window->geometry());
+    Turn(30);
+    for (int i = 0; i < stacked.size(); ++i)
+        EXPECT_EQ(stacked[i]->geometry(), tiled[std::size_t(i)]) << "a tiling after the cascade stays";
 }
 
 // Windows lie side by side where their contents' layouts allow: a least size given beyond what the
