@@ -187,12 +187,17 @@ QString textOfLines(const QStringList &lines)
 
 OperationResult SaveTextLines(const QString &fileName, const QStringList &lines)
 {
-    return SaveUTF8TextFile(fileName, textOfLines(lines));
+    return SaveBytesToFile(fileName, TextLinesBytes(lines));
+}
+
+QByteArray TextLinesBytes(const QStringList &lines)
+{
+    return EncodeUtf8WithBom(textOfLines(lines));
 }
 
 OperationResult SaveChangedTextLines(const QString &fileName, const QStringList &lines)
 {
-    const QByteArray bytes = EncodeUtf8WithBom(textOfLines(lines));
+    const QByteArray bytes = TextLinesBytes(lines);
     if (QFileInfo(fileName).size() == bytes.size()) {
         if (const std::optional<QByteArray> held = LoadFileBytes(fileName); held && *held == bytes)
             return OperationResult::success();

@@ -54,6 +54,8 @@ OperationResult SaveUTF8TextFile(const QString &fileName, const QString &text);
 // Saves text lines the way every hand-written file of the program is saved (all XML files among
 // them): UTF-8 with byte-order mark, every line ended by CR LF, through SaveUTF8TextFile.
 OperationResult SaveTextLines(const QString &fileName, const QStringList &lines);
+// The bytes SaveTextLines writes for the lines.
+QByteArray TextLinesBytes(const QStringList &lines);
 
 // As SaveTextLines, but a file that holds these very bytes already is left as it is: nothing is
 // written and nothing waits for the disk.

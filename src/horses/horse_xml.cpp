@@ -110,9 +110,14 @@ void AsExportXML(THorse &horse, QStringList &lines, int indent)
 
 OperationResult Savetofile(const THorse &horse, const QString &fileName)
 {
+    return SaveBytesToFile(fileName, HorseFileBytes(horse));
+}
+
+QByteArray HorseFileBytes(const THorse &horse)
+{
     QStringList lines{XMLDeclaration()};
     HorseAsXML(horse, lines, 0);
-    return SaveTextLines(fileName, lines);
+    return TextLinesBytes(lines);
 }
 
 OperationResult MakeTemporaryXMLFile(const THorse &horse, const QString &fileName)

@@ -2,6 +2,7 @@
 
 #include "foundation/operation_result.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <pugixml.hpp>
@@ -30,6 +31,8 @@ void AsExportXML(THorse &horse, QStringList &lines, int indent);
 
 // The horse's own file: the XML declaration, then the element at indent 0.
 OperationResult Savetofile(const THorse &horse, const QString &fileName);
+// The bytes Savetofile writes for the horse.
+QByteArray HorseFileBytes(const THorse &horse);
 // The horse window's working files: the element at indent 2, no declaration.
 OperationResult MakeTemporaryXMLFile(const THorse &horse, const QString &fileName);
 // The exchange file: export folder + the horse's name component + "[" + its stable's name component

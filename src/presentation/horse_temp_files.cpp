@@ -1,6 +1,7 @@
 #include "presentation/horse_temp_files.h"
 
 #include "foundation/file_names.h"
+#include "foundation/file_write_thread.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/preferences.h"
 #include "foundation/translate_text.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <atomic>
+#include <string>
 
 namespace {
 const QString StartFileSuffix = QStringLiteral("_start.xml");
@@ -24,7 +26,34 @@ int NextKeylessNumber()
 }
 } // namespace
 
-THorseTempFiles::THorseTempFiles(const QString &stableName, int horseID)
+// The start file's write on its thread, and how it ended; the end is told once, by whichever
+// comes first: the write's end reaching the event loop, or a wait for it.
+class THorseTempFiles::TStartWrite
+{
+public:
+    TStartWrite() : m_writer([this] { (void)Settle(); }) {}
+
+    void Start(const QString &fileName, const QByteArray &bytes)
+    {
+        m_writer.Start({fileName}, {std::make_shared<const std::string>(bytes.toStdString())});
+    }
+
+    OperationResult Settle()
+    {
+        for (const TFileWriteThread::TOutcome &outcome : m_writer.Wait()) {
+            m_result = outcome.Saved;
+            if (!m_result)
+                ShowClassicMessage(m_result.message);
+        }
+        return m_result;
+    }
+
+private:
+    OperationResult m_result = OperationResult::success();
+    TFileWriteThread m_writer;
+};
+
+THorseTempFiles::THorseTempFiles(const QString &stableName, int horseID) : m_startWrite(std::make_shared<TStartWrite>())
 {
     const QString key = horseID > 0 ? QString::number(horseID) : QStringLiteral("0-%1").arg(NextKeylessNumber());
     const QString tail = QStringLiteral("_") + key;
@@ -46,6 +75,7 @@ QString THorseTempFiles::SaveFileName() const
 
 QString THorseTempFiles::LastSavedStateFile() const
 {
+    (void)StartFileWritten();
     for (const QString &file : {SaveFileName(), StartFileName()})
         if (QFile::exists(file))
             return file;
@@ -54,6 +84,7 @@ QString THorseTempFiles::LastSavedStateFile() const
 
 void THorseTempFiles::DeleteBoth() const
 {
+    (void)StartFileWritten();
     QFile::remove(StartFileName());
     QFile::remove(SaveFileName());
 }
@@ -70,12 +101,14 @@ void THorseTempFiles::RemoveLeftovers(const QStringList &stemsInUse)
     }
 }
 
-OperationResult THorseTempFiles::WriteStartFile(const THorse &horse) const
+void THorseTempFiles::WriteStartFile(const THorse &horse) const
 {
-    const OperationResult result = Savetofile(horse, StartFileName());
-    if (!result)
-        ShowClassicMessage(result.message);
-    return result;
+    m_startWrite->Start(StartFileName(), HorseFileBytes(horse));
+}
+
+OperationResult THorseTempFiles::StartFileWritten() const
+{
+    return m_startWrite->Settle();
 }
 
 OperationResult THorseTempFiles::Save(THorse &horse) const

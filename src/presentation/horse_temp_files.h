@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <memory>
 
 class THorse;
 
@@ -35,8 +36,12 @@ public:
     // closing it.
     static void RemoveLeftovers(const QStringList &stemsInUse);
 
-    // Writes the horse to the start file; a failure is told to the user.
-    OperationResult WriteStartFile(const THorse &horse) const;
+    // Starts writing the horse as it is now to the start file, on a thread of its own; a failure
+    // is told to the user when the write has ended. Reading the last saved state and deleting the
+    // files wait for it.
+    void WriteStartFile(const THorse &horse) const;
+    // Waits for the start file's write; how it ended (success when none was started).
+    OperationResult StartFileWritten() const;
     // The save command after the window's edits reached the horse: the horse is written to the
     // save file, and the user is told where it went (or why it did not). Once it is written the
     // horse's start checksum becomes its current one (closing right after asks nothing); a failed
@@ -51,6 +56,9 @@ public:
     void ApplySharedPrices(THorse &horse) const;
 
 private:
+    class TStartWrite;
+
     QString m_stem;
-    std::map<int, double> m_sharedPrices; // feed ID to the price last shared
+    std::shared_ptr<TStartWrite> m_startWrite; // shared by the copies
+    std::map<int, double> m_sharedPrices;      // feed ID to the price last shared
 };

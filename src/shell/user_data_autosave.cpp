@@ -23,9 +23,9 @@ bool TUserDataStore::StableMarkedChanged(const TStable &stable) const
     return m_tickParts.IsMarked(stable.Serial.Value());
 }
 
-TTickFileWriter::TPieces TUserDataStore::tickPieces() const
+TFileWriteThread::TPieces TUserDataStore::tickPieces() const
 {
-    TTickFileWriter::TPieces pieces;
+    TFileWriteThread::TPieces pieces;
     pieces.reserve(m_tickParts.Parts().size() + 2);
     pieces.push_back(m_documentHead);
     for (const TStablePartCache::TPart &part : m_tickParts.Parts())
@@ -155,7 +155,7 @@ void TUserDataStore::takeTickWrite()
 {
     // A message told here runs the event loop: a tick that comes meanwhile is left out.
     const QScopedValueRollback ticking(m_ticking, true);
-    for (const TTickFileWriter::TOutcome &outcome : m_tickWriter.Wait()) {
+    for (const TFileWriteThread::TOutcome &outcome : m_tickWriter.Wait()) {
         if (outcome.Saved && outcome.Stamp)
             m_tickFiles[outcome.Path] = *outcome.Stamp;
         noteTickWrite(outcome.Path, outcome.Saved);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "foundation/file_write_thread.h"
 #include "foundation/operation_result.h"
 #include "foundation/text_file.h"
 #include "shell/stable_part_cache.h"
-#include "shell/tick_file_writer.h"
 #include "shell/tick_step_pacer.h"
 
 #include <QByteArray>
@@ -203,7 +203,7 @@ private:
     // ticks wrote this document to it. A document that could not be made is told here.
     bool tickFileDue(const QString &path, const OperationResult &made);
     // The tick's document in pieces: the head, each stable's part, the tail.
-    TTickFileWriter::TPieces tickPieces() const;
+    TFileWriteThread::TPieces tickPieces() const;
     void startTickWrite(const QStringList &paths);
     // Makes the tick's parts: all of them, or a step's worth when not wholly, and writes the
     // tick's files after the last.
@@ -265,7 +265,7 @@ private:
     bool m_automaticBackupAllowed = true;
     QStringList m_keptFiles;
     // Last, so that it is destroyed first: a write still running ends before what it reads goes.
-    TTickFileWriter m_tickWriter;
+    TFileWriteThread m_tickWriter;
 };
 
 // The usage record's body line and the whole body (byte-order mark, the line, CR LF).

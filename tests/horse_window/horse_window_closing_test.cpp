@@ -24,6 +24,7 @@ TEST_F(HorseWindowClosing, AnUnchangedHorseClosesWithoutAQuestionAndLeavesNoFile
     THorse &horse = addHorse(QStringLiteral("Bella"));
     TfrmHorse &window = open(horse);
     const THorseTempFiles files = window.TempFiles();
+    ASSERT_TRUE(files.StartFileWritten());
     ASSERT_TRUE(exists(files.StartFileName()));
     EXPECT_TRUE(files.StartFileName().startsWith(root.path())) << files.StartFileName().toStdString();
     EXPECT_TRUE(closeWindow(horse));

@@ -2,6 +2,8 @@
 // window, without the window.
 #include "foundation/file_names.h"
 #include "foundation/preferences.h"
+#include "foundation/text_file.h"
+#include "horses/horse_xml.h"
 #include "nutrition/feed.h"
 #include "presentation/feeding_entry.h"
 #include "presentation/horse_reset.h"
@@ -9,7 +11,10 @@
 #include "presentation/horse_window_closing.h"
 
 #include "presentation_fixture.h"
+#include "support/file_fault_injection.h"
+#include "support/widget_driver.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -63,8 +68,10 @@ TEST_F(HorseTempFilesTest, TheLastSavedStateIsTheSaveFileThenTheStartFile)
 {
     const THorseTempFiles files(QStringLiteral("Hilltop"), 1);
     EXPECT_TRUE(files.LastSavedStateFile().isEmpty());
-    ASSERT_TRUE(files.WriteStartFile(*horse));
+    // The start file's write runs on a thread of its own; the last saved state waits for it.
+    files.WriteStartFile(*horse);
     EXPECT_EQ(files.LastSavedStateFile(), files.StartFileName());
+    EXPECT_TRUE(files.StartFileWritten());
     ASSERT_TRUE(files.Save(*horse));
     EXPECT_EQ(files.LastSavedStateFile(), files.SaveFileName());
     EXPECT_EQ(horse->ChecksumStart, horse->CheckSumNow());
@@ -72,6 +79,45 @@ TEST_F(HorseTempFilesTest, TheLastSavedStateIsTheSaveFileThenTheStartFile)
     files.DeleteBoth();
     EXPECT_FALSE(QFileInfo::exists(files.StartFileName()));
     EXPECT_FALSE(QFileInfo::exists(files.SaveFileName()));
+}
+
+TEST_F(HorseTempFilesTest, TheStartFileHoldsTheHorseAsItWasWhenItsWriteStarted)
+{
+    feed(Hay, 4);
+    const THorseTempFiles files(QStringLiteral("Hilltop"), 5);
+    files.WriteStartFile(*horse);
+    list().GetInfo(Hay)->SetKilo(9);
+    ASSERT_TRUE(files.StartFileWritten());
+    const std::optional<QByteArray> written = LoadFileBytes(files.StartFileName());
+    list().GetInfo(Hay)->SetKilo(4);
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(*written, HorseFileBytes(*horse));
+    files.DeleteBoth();
+}
+
+TEST_F(HorseTempFilesTest, AFailedStartFileIsToldOnceWhetherTheEventLoopOrAWaitMeetsItFirst)
+{
+    for (const bool eventLoopFirst : {true, false}) {
+        SCOPED_TRACE(eventLoopFirst ? "event loop first" : "wait first");
+        test.prompter.clearMessages();
+        const THorseTempFiles files(QStringLiteral("Hilltop"), 6);
+        {
+            FileFaultInjection fault(0);
+            files.WriteStartFile(*horse);
+            if (eventLoopFirst) {
+                EXPECT_TRUE(WidgetDriver::WaitUntil([&] { return !test.prompter.messages().empty(); }));
+            }
+            EXPECT_FALSE(files.StartFileWritten());
+            ASSERT_TRUE(fault.failed());
+        }
+        QCoreApplication::processEvents();
+        ASSERT_EQ(test.prompter.messages().size(), 1u);
+        EXPECT_TRUE(test.prompter.messages().front().contains(QStringLiteral("No space left on device")));
+        EXPECT_TRUE(test.prompter.toldUser(files.StartFileName()));
+        EXPECT_FALSE(QFileInfo::exists(files.StartFileName()));
+        EXPECT_TRUE(files.LastSavedStateFile().isEmpty());
+    }
+    test.prompter.clearMessages();
 }
 
 TEST_F(HorseTempFilesTest, AStableOfALongNameStillGetsFilesItCanWrite)
@@ -82,7 +128,8 @@ TEST_F(HorseTempFilesTest, AStableOfALongNameStillGetsFilesItCanWrite)
         EXPECT_TRUE(QFileInfo(file).fileName().startsWith(QStringLiteral("aaaa")));
     }
     EXPECT_TRUE(files.Stem().endsWith(QStringLiteral("_12")));
-    EXPECT_TRUE(files.WriteStartFile(*horse));
+    files.WriteStartFile(*horse);
+    EXPECT_TRUE(files.StartFileWritten());
     EXPECT_TRUE(files.Save(*horse));
     EXPECT_EQ(files.LastSavedStateFile(), files.SaveFileName());
     files.DeleteBoth();
@@ -168,7 +215,8 @@ TEST_F(HorseClosingRules, EachChoiceActsOnTheHorseTheStableAndTheFiles)
         horse->CreatedNowByUser = true;
         stable.calls.clear();
         const THorseTempFiles files(horse->OwnerStablePtr ? ownerStable.name : QString(), 1);
-        ASSERT_TRUE(files.WriteStartFile(*horse));
+        files.WriteStartFile(*horse);
+        ASSERT_TRUE(files.StartFileWritten());
         list().GetInfo(Hay)->SetKilo(9);
         const THorseCloseOutcome outcome = ApplyHorseCloseChoice(c.choice, *horse, &stable, files);
         EXPECT_EQ(outcome.closeWindow, c.closes);
@@ -196,7 +244,8 @@ TEST_F(HorseClosingRules, ReturnToASaveThatCannotBeReadIsToldAndKeepsTheWindowAn
 {
     feed(Oats, 2);
     const THorseTempFiles files(QStringLiteral("Hilltop"), 3);
-    ASSERT_TRUE(files.WriteStartFile(*horse));
+    files.WriteStartFile(*horse);
+    ASSERT_TRUE(files.StartFileWritten());
     QFile damaged(files.StartFileName());
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
     damaged.write("<Horse><Name>");

@@ -69,7 +69,7 @@ TfrmHorse::TfrmHorse(THorse &horse, HorseStableServices *stable, QWidget *parent
     // A young horse without a gain of its own shows and keeps its curve's from the first page on,
     // its start file too: that is no edit of the user's.
     TakeGrowthCurveGain(horse);
-    (void)m_files.WriteStartFile(horse); // a failure is told to the user
+    m_files.WriteStartFile(horse); // a failure is told to the user
 
     // The first display.
     SelectedSex = horse.Data.Sex;

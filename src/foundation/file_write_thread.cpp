@@ -1,4 +1,4 @@
-#include "shell/tick_file_writer.h"
+#include "foundation/file_write_thread.h"
 
 #include "foundation/text_file.h"
 
@@ -17,17 +17,17 @@ std::optional<TFileStamp> StampOfFile(const QString &path)
                       qint64(status.st_mtim.tv_sec), qint64(status.st_mtim.tv_nsec)};
 }
 
-TTickFileWriter::TTickFileWriter(std::function<void()> finished)
+TFileWriteThread::TFileWriteThread(std::function<void()> finished)
     : m_finished(std::move(finished)), m_receiver(std::make_unique<QObject>())
 {
 }
 
-TTickFileWriter::~TTickFileWriter()
+TFileWriteThread::~TFileWriteThread()
 {
     (void)Wait();
 }
 
-std::vector<TTickFileWriter::TOutcome> TTickFileWriter::Write(const QStringList &paths, const TPieces &pieces)
+std::vector<TFileWriteThread::TOutcome> TFileWriteThread::Write(const QStringList &paths, const TPieces &pieces)
 {
     std::vector<QByteArrayView> views;
     views.reserve(pieces.size());
@@ -44,7 +44,7 @@ std::vector<TTickFileWriter::TOutcome> TTickFileWriter::Write(const QStringList 
     return outcomes;
 }
 
-void TTickFileWriter::Start(const QStringList &paths, TPieces pieces)
+void TFileWriteThread::Start(const QStringList &paths, TPieces pieces)
 {
     // Outcomes not yet taken stay, after those of the write waited for.
     m_outcomes = Wait();
@@ -64,7 +64,7 @@ void TTickFileWriter::Start(const QStringList &paths, TPieces pieces)
     });
 }
 
-std::vector<TTickFileWriter::TOutcome> TTickFileWriter::Wait()
+std::vector<TFileWriteThread::TOutcome> TFileWriteThread::Wait()
 {
     if (m_thread.joinable())
         m_thread.join();

@@ -25,11 +25,11 @@ struct TFileStamp
 };
 std::optional<TFileStamp> StampOfFile(const QString &path);
 
-// Writes the autosave tick's files on a thread of its own, so that the window goes on answering
-// while a large document reaches the disk. Each file is written whole through SaveBytesToFile from
-// the pieces of the document, which are shared, never joined and never changed while the write
-// runs. One write at a time: Start waits for the one before.
-class TTickFileWriter
+// Writes files on a thread of its own (the autosave tick's, a horse window's start file), so that
+// the window goes on answering while the bytes reach the disk. Each file is written whole through
+// SaveBytesToFile from the pieces of the document, which are shared, never joined and never
+// changed while the write runs. One write at a time: Start waits for the one before.
+class TFileWriteThread
 {
 public:
     using TPieces = std::vector<std::shared_ptr<const std::string>>;
@@ -42,11 +42,11 @@ public:
     };
 
     // finished runs on the thread that made the writer, from its event loop, after the write ended.
-    explicit TTickFileWriter(std::function<void()> finished);
+    explicit TFileWriteThread(std::function<void()> finished);
     // Waits for a running write; what it did is not told.
-    ~TTickFileWriter();
-    TTickFileWriter(const TTickFileWriter &) = delete;
-    TTickFileWriter &operator=(const TTickFileWriter &) = delete;
+    ~TFileWriteThread();
+    TFileWriteThread(const TFileWriteThread &) = delete;
+    TFileWriteThread &operator=(const TFileWriteThread &) = delete;
 
     // Writes the files in turn, each of the pieces one after another.
     void Start(const QStringList &paths, TPieces pieces);
