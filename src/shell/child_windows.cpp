@@ -93,6 +93,25 @@ constexpr int StepWaitMs = 100;
 
 void PlaceNextAfterPaint(QMdiArea &area, QWidget *moved, const std::shared_ptr<TCascadeSteps> &steps);
 
+// Gives a window behind others its place without drawing the windows in front of it again. A
+// window given a new size marks its whole former place, and each part of its contents that is
+// laid out again marks its own, and drawing those draws every window in front where it lies over
+// them. With its updates off and its contents held static for the change, only the strip it gives
+// up is marked; turning its updates on marks the window itself, which is drawn where it shows.
+void PlaceBehind(QMdiSubWindow &window, QRect place)
+{
+    if (!window.updatesEnabled()) {
+        window.setGeometry(place);
+        return;
+    }
+    const bool wasStatic = window.testAttribute(Qt::WA_StaticContents);
+    window.setAttribute(Qt::WA_StaticContents);
+    window.setUpdatesEnabled(false);
+    window.setGeometry(place);
+    window.setUpdatesEnabled(true);
+    window.setAttribute(Qt::WA_StaticContents, wasStatic);
+}
+
 // Gives the next window of the cascade whose place differs its place, unless a later arrangement
 // has begun; the step after it waits until it is drawn.
 void PlaceNext(QMdiArea &area, const std::shared_ptr<TCascadeSteps> &steps)
@@ -101,7 +120,7 @@ void PlaceNext(QMdiArea &area, const std::shared_ptr<TCascadeSteps> &steps)
         const TCascadeStep &step = steps->steps[steps->next++];
         if (!step.window || !IsArranged(*step.window) || step.window->geometry() == step.place)
             continue;
-        step.window->setGeometry(step.place);
+        PlaceBehind(*step.window, step.place);
         PlaceNextAfterPaint(area, step.window, steps);
         return;
     }

@@ -3,9 +3,14 @@
 #include "widgets/scrolling_body.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPaintEvent>
+#include <QPalette>
+#include <QPixmap>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -197,6 +202,70 @@ TEST(ChildWindows, TheWindowsBehindTheFrontOneTakeTheirPlacesOneATurn)
     Turn(30);
     for (int i = 0; i < stacked.size(); ++i)
         EXPECT_EQ(stacked[i]->geometry(), tiled[std::size_t(i)]) << "a tiling after the cascade stays";
+}
+
+// The pixels painted in a widget and in the widgets inside it while the filter is installed on
+// them.
+class PaintedPixels : public QObject
+{
+public:
+    explicit PaintedPixels(QWidget &widget)
+    {
+        widget.installEventFilter(this);
+        for (QWidget *part : widget.findChildren<QWidget *>())
+            part->installEventFilter(this);
+    }
+    qint64 count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            for (const QRect &rect : static_cast<QPaintEvent *>(event)->region())
+                count += qint64(rect.width()) * rect.height();
+        return false;
+    }
+};
+
+// A window of its own colour with a framed caption, whose stale pixels would show.
+QWidget *ColouredChild(int number)
+{
+    auto *child = new QLabel(QStringLiteral("Window %1").arg(number));
+    child->setFrameStyle(QFrame::Box);
+    child->setAutoFillBackground(true);
+    QPalette colours = child->palette();
+    colours.setColor(QPalette::Window, QColor::fromHsv(number * 70 % 360, 120, 230));
+    child->setPalette(colours);
+    return child;
+}
+
+// A window that opens among others makes the cascade give the ones behind it smaller places. The
+// windows in front of one that takes its place are not drawn again, but in the strips it gave up;
+// and once all have their places, the area shows what drawing it anew shows.
+TEST(ChildWindows, AWindowBehindTakesItsPlaceWithoutDrawingTheWindowsInFrontAgain)
+{
+    QMdiArea area;
+    area.resize(600, 400);
+    area.show();
+    for (int i = 0; i < 3; ++i)
+        area.addSubWindow(ColouredChild(i))->show();
+    CascadeWhole(area);
+    area.addSubWindow(ColouredChild(3))->show();
+    const QList<QMdiSubWindow *> stacked = area.subWindowList(QMdiArea::StackingOrder);
+    CascadeChildWindows(area);
+    QCoreApplication::processEvents(); // the front window takes its place and is drawn
+    PaintedPixels front(*stacked.back());
+    CascadeWhole(area);
+    // Drawn again wherever the former places of the two windows behind it lay, the window and its
+    // caption count well over its size; the strips given up, well under.
+    const QRect frontPlace = stacked.back()->rect();
+    EXPECT_LT(front.count, qint64(frontPlace.width()) * frontPlace.height())
+        << "of " << frontPlace.width() << "x" << frontPlace.height();
+
+    const QImage shown = area.screen()->grabWindow(area.winId()).toImage();
+    const QImage drawnAnew = area.grab().toImage();
+    ASSERT_EQ(shown.size(), drawnAnew.size());
+    EXPECT_TRUE(shown.convertToFormat(QImage::Format_RGB32) == drawnAnew.convertToFormat(QImage::Format_RGB32));
 }
 
 // Windows lie side by side where their contents' layouts allow: a least size given beyond what the
