@@ -61,9 +61,13 @@ TEST_F(HorseWindow, OpensOnTheOverviewForEveryCategoryAndWalksToTheRequirements)
         auto *shortRation = Find<QTextBrowser>(window, "wbRationShort");
         auto *shortRequirements = Find<QTextBrowser>(window, "wbRequirementsShort");
         EXPECT_TRUE(overview->TablesWaiting());
-        EXPECT_TRUE(shortRequirements->toPlainText().isEmpty());
-        EXPECT_TRUE(shortRation->toPlainText().isEmpty());
+        for (const QTextBrowser *report : {shortRequirements, shortRation}) {
+            EXPECT_TRUE(report->toPlainText().isEmpty());
+            EXPECT_FALSE(report->verticalScrollBar()->isVisibleTo(&window)) << "an empty report has nothing to scroll";
+        }
         ASSERT_TRUE(WaitUntil([&] { return !overview->TablesWaiting(); }));
+        for (const QTextBrowser *report : {shortRequirements, shortRation})
+            EXPECT_TRUE(report->verticalScrollBar()->isVisibleTo(&window)) << "the bar comes with the table";
         QTextDocument expected;
         expected.setHtml(QString::fromUtf8(RequirementsShortAsHTML(horse)));
         EXPECT_EQ(shortRequirements->toPlainText(), expected.toPlainText());
@@ -82,6 +86,7 @@ TEST_F(HorseWindow, OpensOnTheOverviewForEveryCategoryAndWalksToTheRequirements)
 
         Click(window, "imgRequirementsReady");
         EXPECT_TRUE(window.IsActivePage(tsHorseOverview));
+        EXPECT_TRUE(window.TempFiles().StartFileWritten());
         EXPECT_TRUE(exists(window.TempFiles().StartFileName()));
         EXPECT_TRUE(closeWindow(horse)) << "an unchanged horse closes without a question";
     }

@@ -61,7 +61,17 @@ QTextBrowser *makeBrowser(const char *name, QWidget *parent)
 {
     auto *browser = Named(new TReportBrowser(parent), name);
     browser->setOpenLinks(false);
+    // An empty short report has nothing to scroll: its bar comes with its first table, before that
+    // is laid out, and the window's first drawing, which comes before the tables, draws no empty bar.
+    browser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return browser;
+}
+
+// Shows the report in the short report's browser, with the scroll bar every report has.
+void showShortReport(QTextBrowser &browser, const QByteArray &html)
+{
+    browser.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    browser.setHtml(QString::fromUtf8(html));
 }
 } // namespace
 
@@ -204,7 +214,7 @@ void THorseOverviewPage::fillTablesInTurns()
 void THorseOverviewPage::fillRequirementsTable()
 {
     if (m_horse)
-        wbRequirementsShort->setHtml(QString::fromUtf8(RequirementsShortAsHTML(*m_horse)));
+        showShortReport(*wbRequirementsShort, RequirementsShortAsHTML(*m_horse));
 }
 
 void THorseOverviewPage::fillShortDiary()
@@ -335,7 +345,7 @@ void THorseOverviewPage::fillRation()
 void THorseOverviewPage::fillRationTable()
 {
     if (m_horse && m_rationShown)
-        wbRationShort->setHtml(QString::fromUtf8(RationShortAsHTML(*m_horse)));
+        showShortReport(*wbRationShort, RationShortAsHTML(*m_horse));
     else
         wbRationShort->clear();
 }
