@@ -256,7 +256,7 @@ TEST(ChildWindows, AWindowBehindTakesItsPlaceWithoutDrawingTheWindowsInFrontAgai
     QCoreApplication::processEvents(); // the front window takes its place and is drawn
     PaintedPixels front(*stacked.back());
     CascadeWhole(area);
-    // Drawn again wherever the former places of the two windows behind it lay, the window and its
+    // Drawn again wherever the former places of the windows behind it lay, the window and its
     // caption count well over its size; the strips given up, well under.
     const QRect frontPlace = stacked.back()->rect();
     EXPECT_LT(front.count, qint64(frontPlace.width()) * frontPlace.height())
