@@ -52,7 +52,7 @@ OperationResult SaveProducedBytesToFile(const QString &fileName, const TFileByte
 OperationResult SaveUTF8TextFile(const QString &fileName, const QString &text);
 
 // Saves text lines the way every hand-written file of the program is saved (all XML files among
-// them): UTF-8 with byte-order mark, every line ended by CR LF, through SaveUTF8TextFile.
+// them): UTF-8 with byte-order mark, every line ended by CR LF, through SaveBytesToFile.
 OperationResult SaveTextLines(const QString &fileName, const QStringList &lines);
 // The bytes SaveTextLines writes for the lines.
 QByteArray TextLinesBytes(const QStringList &lines);

@@ -112,8 +112,8 @@ void PlaceBehind(QMdiSubWindow &window, QRect place)
     window.setAttribute(Qt::WA_StaticContents, wasStatic);
 }
 
-// Gives the next window of the cascade whose place differs its place, unless a later arrangement
-// has begun; the step after it waits until it is drawn.
+// Moves the next window of the cascade that is not yet in its place there, unless a later
+// arrangement has begun; the step after it waits until it is drawn.
 void PlaceNext(QMdiArea &area, const std::shared_ptr<TCascadeSteps> &steps)
 {
     while (steps->next < steps->steps.size() && area.property(CascadeNumberProperty).toInt() == steps->cascade) {
