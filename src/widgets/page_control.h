@@ -9,6 +9,10 @@ class QStackedWidget;
 // they ask for and laid out there, then laid out again at the size they get. A page with long
 // texts (a report's tables) pays that layout twice each time its window opens; here the pages are
 // shown at their place from the start.
+//
+// Nor does it draw itself whole when one of its pages asks for another size (a label's new text, a
+// report's scroll bar): Qt's tab widget places its tab bar and pages again at each such request and
+// draws itself, every page's widgets with it, even when nothing moved.
 class TPageControl : public QTabWidget
 {
     Q_OBJECT
@@ -20,8 +24,12 @@ public:
     QRect PagesRect() const;
 
 protected:
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Whether the tab bar and the pages lie where Qt's tab widget would place them now.
+    bool KeepsItsPlaces() const;
+
     QStackedWidget *m_pages;
 };

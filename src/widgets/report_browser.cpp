@@ -1,5 +1,9 @@
 #include "widgets/report_browser.h"
 
+#include "widgets/turn_queue.h"
+
+#include <QRegion>
+#include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -56,4 +60,35 @@ TReportBrowser::TReportBrowser(QWidget *parent) : QTextBrowser(parent)
         const QScopedValueRollback<bool> fitting(m_fitting, true);
         StretchPercentColumns(*document());
     });
+}
+
+bool TReportBrowser::MostlyCovered() const
+{
+    const QWidget &page = *viewport();
+    qint64 shown = 0;
+    for (const QRect &part : page.visibleRegion())
+        shown += qint64(part.width()) * part.height();
+    return 2 * shown < qint64(page.width()) * page.height();
+}
+
+void TReportBrowser::resizeEvent(QResizeEvent *event)
+{
+    if (event->size().width() == event->oldSize().width() || !isVisible() || !MostlyCovered()) {
+        m_widthWaiting = false;
+        QTextBrowser::resizeEvent(event);
+        return;
+    }
+    if (!m_widthWaiting)
+        RunInTurnOfItsOwn(this, [this] { TakeWaitingWidth(); });
+    m_widthWaiting = true;
+}
+
+void TReportBrowser::TakeWaitingWidth()
+{
+    if (!m_widthWaiting)
+        return;
+    m_widthWaiting = false;
+    // Qt's browser lays its report out again when told of a change of its width.
+    QResizeEvent widthChanged(size(), QSize(-1, height()));
+    QTextBrowser::resizeEvent(&widthChanged);
 }

@@ -9,6 +9,10 @@ class QTextDocument;
 // inside a word, and a table whose columns are all given in percent but add up to less than the
 // table's width shares the rest out among them (Qt leaves it empty, and a framed table shows its
 // black frame cell there as a block). Its up-and-down scroll bar always stands, as a web browser's.
+//
+// A report given a new width while it lies mostly under other windows (a window behind others takes
+// its place in a cascade) is laid out at that width in a turn of its own, not in the turn that
+// resized it: laying out a report's tables is the dearest part of such a move.
 class TReportBrowser : public QTextBrowser
 {
     Q_OBJECT
@@ -16,8 +20,17 @@ class TReportBrowser : public QTextBrowser
 public:
     explicit TReportBrowser(QWidget *parent = nullptr);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    // Whether no more than half of the page shows: the rest lies under other windows.
+    bool MostlyCovered() const;
+    // Lays the report out at the page's width, if a new width is still waiting for it.
+    void TakeWaitingWidth();
+
     bool m_fitting = false;
+    bool m_widthWaiting = false;
 };
 
 // Widens the percentage columns of every table of the document whose columns are all given in

@@ -1,5 +1,6 @@
 #include "shell/child_windows.h"
 
+#include "support/painted_pixels.h"
 #include "widgets/scrolling_body.h"
 
 #include <QCoreApplication>
@@ -7,7 +8,6 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPaintEvent>
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
@@ -157,8 +157,9 @@ TEST(ChildWindows, TheWindowsBehindTheFrontOneTakeTheirPlacesOneATurn)
         QCoreApplication::processEvents();
         EXPECT_LE(placedCount(), placed + 1) << "two windows in one turn";
         placed = placedCount();
-        if (placed == 2)
+        if (placed == 2) {
             EXPECT_EQ(stacked[1]->geometry(), cascaded[1]) << "the one behind the front window first";
+        }
     }
     EXPECT_EQ(placedCount(), 3) << "after " << turns << " turns";
 
@@ -203,29 +204,6 @@ TEST(ChildWindows, TheWindowsBehindTheFrontOneTakeTheirPlacesOneATurn)
     for (int i = 0; i < stacked.size(); ++i)
         EXPECT_EQ(stacked[i]->geometry(), tiled[std::size_t(i)]) << "a tiling after the cascade stays";
 }
-
-// The pixels painted in a widget and in the widgets inside it while the filter is installed on
-// them.
-class PaintedPixels : public QObject
-{
-public:
-    explicit PaintedPixels(QWidget &widget)
-    {
-        widget.installEventFilter(this);
-        for (QWidget *part : widget.findChildren<QWidget *>())
-            part->installEventFilter(this);
-    }
-    qint64 count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            for (const QRect &rect : static_cast<QPaintEvent *>(event)->region())
-                count += qint64(rect.width()) * rect.height();
-        return false;
-    }
-};
 
 // A window of its own colour with a framed caption, whose stale pixels would show.
 QWidget *ColouredChild(int number)
@@ -321,8 +299,9 @@ TEST(ChildWindows, TiledWindowsLieSideBySideWhereTheirContentsAllow)
             for (int b = a + 1; b < windows.size(); ++b)
                 overlap = overlap || windows[a]->geometry().intersects(windows[b]->geometry());
         EXPECT_EQ(!overlap, c.sideBySide);
-        if (c.keepsItsSize)
+        if (c.keepsItsSize) {
             EXPECT_EQ(windows.front()->widget()->size(), contentSize);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 // The browser of the HTML reports: a framed table whose percent columns fall short of its width is
-// filled by them (no black frame cell beside it), and headers break between words only.
+// filled by them (no black frame cell beside it), headers break between words only, and a report
+// that lies mostly under another widget takes a new width in a turn of its own.
 #include "widgets/report_browser.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextTable>
+#include <QWidget>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -121,6 +123,46 @@ TEST(ReportBrowser, HeadersBreakBetweenWordsOnly)
     ASSERT_EQ(header.text(), QStringLiteral("Requirements"));
     ASSERT_NE(header.layout(), nullptr);
     EXPECT_EQ(header.layout()->lineCount(), 1) << "the word is not cut";
+}
+
+// A window behind others that is given a new width, as a cascade gives it, lays its report out at
+// that width in a later turn when little of it shows; one in view lays it out at once. In between,
+// the report keeps the layout of its former width.
+TEST(ReportBrowser, AReportMostlyCoveredTakesANewWidthInATurnOfItsOwn)
+{
+    const struct
+    {
+        const char *what;
+        QRect cover;
+        bool laidOutAtOnce;
+    } cases[] = {
+        {"in view", QRect(), true},
+        {"half in view", QRect(150, 0, 250, 300), true},
+        {"all but a strip at its left edge covered", QRect(8, 0, 392, 300), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        window.resize(400, 300);
+        auto *browser = new TReportBrowser(&window);
+        browser->setGeometry(0, 0, 300, 200);
+        browser->setHtml(QStringLiteral("<table width=\"100%\"><tr><td>Energy</td><td>62.3 MJ</td></tr></table>"));
+        auto *cover = new QWidget(&window);
+        cover->setAutoFillBackground(true);
+        cover->setGeometry(c.cover);
+        cover->setVisible(!c.cover.isNull());
+        window.show();
+        QApplication::processEvents();
+        const qreal formerWidth = browser->document()->pageSize().width();
+        ASSERT_EQ(formerWidth, browser->viewport()->width());
+
+        browser->resize(260, 200);
+        const qreal newWidth = browser->viewport()->width();
+        ASSERT_NE(newWidth, formerWidth);
+        EXPECT_EQ(browser->document()->pageSize().width(), c.laidOutAtOnce ? newWidth : formerWidth);
+        QApplication::processEvents();
+        EXPECT_EQ(browser->document()->pageSize().width(), newWidth) << "after a turn";
+    }
 }
 
 } // namespace
