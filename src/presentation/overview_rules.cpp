@@ -17,7 +17,7 @@ std::vector<TInformationLine> SplitInformationLines(const QStringList &lines)
     std::vector<TInformationLine> split;
     for (const QString &line : lines) {
         const qsizetype equals = line.indexOf(QLatin1Char('='));
-        split.push_back(equals < 0 ? TInformationLine{line, QString()}
+        split.push_back(equals < 0 ? TInformationLine{line, QString(), true}
                                    : TInformationLine{line.left(equals), line.mid(equals + 1)});
     }
     return split;
@@ -27,10 +27,12 @@ int InformationNameColumnWidth(int listWidth, const QStringList &lines)
 {
     qsizetype longestName = 0;
     qsizetype longestLine = 0;
-    for (const TInformationLine &line : SplitInformationLines(lines))
+    for (const TInformationLine &line : SplitInformationLines(lines)) {
+        if (line.Note)
+            continue;
         longestName = std::max(longestName, line.Name.size());
-    for (const QString &line : lines)
-        longestLine = std::max(longestLine, line.size());
+        longestLine = std::max(longestLine, line.Name.size() + 1 + line.Value.size());
+    }
     return longestLine == 0 ? 0 : int(qint64(listWidth) * longestName / longestLine);
 }
 

@@ -15,15 +15,18 @@ class THorse;
 // The overview page's rules: the information list, which parts of the ration show, the status
 // flag, the web-horse panel, and the import of a web horse's feed analyses.
 
-// One line "name=value" of the information list: the part before the first "=" and the rest.
+// One line "name=value" of the information list: the part before the first "=" and the rest. A
+// line without "=" is a note (a reproduction date that is missing), shown across both columns.
 struct TInformationLine
 {
     QString Name;
     QString Value;
+    bool Note = false;
 };
 std::vector<TInformationLine> SplitInformationLines(const QStringList &lines);
 // The width of the name column: the list's width x the longest name / the longest line, in whole
-// pixels (0 without lines).
+// pixels (0 without lines). Notes do not count: lying across both columns, they have no name, and
+// counted as one they would push the values out of the list.
 int InformationNameColumnWidth(int listWidth, const QStringList &lines);
 
 // The ration part of the overview.

@@ -9,6 +9,7 @@
 #include "windows/horse/overview_page.h"
 
 #include "horse_window_fixture.h"
+#include "information_list_columns.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -53,9 +54,7 @@ TEST_F(HorseWindow, OpensOnTheOverviewForEveryCategoryAndWalksToTheRequirements)
         EXPECT_EQ(Find<QLabel>(window, "lblHorseName")->text(), QLatin1String(name));
         auto *information = Find<QTreeWidget>(window, "lvHorseInformation");
         EXPECT_GT(information->topLevelItemCount(), 3);
-        // The names of the information lines are shown whole.
-        const QAbstractItemView &view = *information;
-        EXPECT_GE(information->header()->sectionSize(0), view.sizeHintForColumn(0));
+        EXPECT_EQ(information->header()->sectionSize(0), InformationNameColumnWidthShown(*information));
         // The short reports follow once the window is drawn.
         auto *overview = Find<THorseOverviewPage>(window, "tsHorseOverview");
         auto *shortRation = Find<QTextBrowser>(window, "wbRationShort");

@@ -37,10 +37,17 @@ TEST(OverviewRules, InformationLinesAndNameColumn)
     EXPECT_EQ(split[0].Value, QStringLiteral("Warmblood"));
     EXPECT_EQ(split[2].Name, QStringLiteral("Note"));
     EXPECT_TRUE(split[2].Value.isEmpty());
+    EXPECT_TRUE(split[2].Note) << "a line without =";
+    EXPECT_FALSE(split[0].Note);
     EXPECT_EQ(split[3].Value, QStringLiteral("a=b")) << "split at the first =";
     // Longest name 5 ("Breed", "Ratio"), longest line 15: 301 x 5 / 15 = 100.33 -> 100.
     EXPECT_EQ(InformationNameColumnWidth(301, lines), 100);
     EXPECT_EQ(InformationNameColumnWidth(300, {}), 0);
+    // A note longer than every line counts neither as a name nor as a line.
+    EXPECT_EQ(
+        InformationNameColumnWidth(301, lines + QStringList{"No foaling date: the month of lactation is unknown"}),
+        100);
+    EXPECT_EQ(InformationNameColumnWidth(300, {"A note alone"}), 0);
 }
 
 TEST(OverviewRules, WebHorsePanel)

@@ -89,9 +89,10 @@ THorseOverviewPage::THorseOverviewPage(QWidget *parent) : THorseWindowPage(paren
     lvHorseInformation = Named(new QTreeWidget(this), "lvHorseInformation");
     lvHorseInformation->setColumnCount(2);
     lvHorseInformation->setRootIsDecorated(false);
-    // The name column is fitted to its lines once each time they are filled: a column that fits
-    // itself measures every line again at each layout of the window.
+    // The name column takes its share of the list's width when the lines are filled and when the
+    // list takes another width; the value column takes the rest.
     lvHorseInformation->header()->setSectionResizeMode(0, QHeaderView::Fixed);
+    lvHorseInformation->viewport()->installEventFilter(this);
     reShortDiary = Named(new QTextEdit(this), "reShortDiary");
     reShortDiary->setReadOnly(true);
     wbRequirementsShort = makeBrowser("wbRequirementsShort", this);
@@ -305,8 +306,23 @@ void THorseOverviewPage::fillInformation()
         auto *item = new QTreeWidgetItem(lvHorseInformation);
         item->setText(0, line.Name);
         item->setText(1, line.Value);
+        item->setFirstColumnSpanned(line.Note);
     }
-    lvHorseInformation->resizeColumnToContents(0);
+    m_informationLines = lines;
+    fitInformationColumns();
+}
+
+void THorseOverviewPage::fitInformationColumns()
+{
+    const int width = lvHorseInformation->viewport()->width();
+    lvHorseInformation->header()->resizeSection(0, InformationNameColumnWidth(width, m_informationLines));
+}
+
+bool THorseOverviewPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lvHorseInformation->viewport() && event->type() == QEvent::Resize)
+        fitInformationColumns();
+    return THorseWindowPage::eventFilter(watched, event);
 }
 
 bool THorseOverviewPage::informationShown(const std::vector<TInformationLine> &information) const
@@ -315,7 +331,8 @@ bool THorseOverviewPage::informationShown(const std::vector<TInformationLine> &i
         return false;
     for (int i = 0; i < lvHorseInformation->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *item = lvHorseInformation->topLevelItem(i);
-        if (item->text(0) != information[std::size_t(i)].Name || item->text(1) != information[std::size_t(i)].Value)
+        const TInformationLine &line = information[std::size_t(i)];
+        if (item->text(0) != line.Name || item->text(1) != line.Value || item->isFirstColumnSpanned() != line.Note)
             return false;
     }
     return true;
@@ -366,6 +383,7 @@ void THorseOverviewPage::Clear()
     imgHorseFlag->clear();
     m_flagPicture = -1;
     lvHorseInformation->clear();
+    m_informationLines.clear();
     reShortDiary->clear();
     m_shortDiary.reset();
     wbRequirementsShort->clear();

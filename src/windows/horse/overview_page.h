@@ -3,6 +3,8 @@
 #include "horses/rich_text.h"
 #include "windows/horse/horse_window_page.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <optional>
 #include <vector>
@@ -55,6 +57,7 @@ Q_SIGNALS:
     void NewFeedRequested();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -73,6 +76,8 @@ private:
     // The requirements table and then the ration table filled, each in a turn of its own.
     void fillTablesInTurns();
     void fillInformation();
+    // The name column's width by the lines shown and the list's present width.
+    void fitInformationColumns();
     // Whether the information list shows these lines already.
     bool informationShown(const std::vector<TInformationLine> &information) const;
     void fillRequirementsTable();
@@ -91,6 +96,8 @@ private:
     // so that they are not drawn again.
     int m_flagPicture = -1;
     std::optional<TRichText> m_shortDiary;
+    // The information list's lines as "name=value", by which its name column takes its width.
+    QStringList m_informationLines;
     QLabel *imgHorseFlag;
     QLabel *lblHorseName;
     QLabel *lblHorseUpdate;
