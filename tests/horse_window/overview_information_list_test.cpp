@@ -32,6 +32,7 @@ TEST_F(OverviewInformationList, SharesItsWidthByTheLongestNameAndShowsANoteAcros
     ASSERT_EQ(notes.size(), 1) << "the missing foaling date is told in the list";
     EXPECT_TRUE(notes.front()->isFirstColumnSpanned());
     EXPECT_TRUE(notes.front()->text(1).isEmpty());
+    EXPECT_EQ(notes.front()->toolTip(0), note) << "read whole where the list cuts it short";
 
     const auto expectColumnsByTheRule = [&](const char *when) {
         SCOPED_TRACE(when);

@@ -307,6 +307,9 @@ void THorseOverviewPage::fillInformation()
         item->setText(0, line.Name);
         item->setText(1, line.Value);
         item->setFirstColumnSpanned(line.Note);
+        // A note longer than the list is cut short there; its tip shows it whole.
+        if (line.Note)
+            item->setToolTip(0, line.Name);
     }
     m_informationLines = lines;
     fitInformationColumns();
