@@ -306,12 +306,17 @@ void THorseOverviewPage::fillInformation()
         auto *item = new QTreeWidgetItem(lvHorseInformation);
         item->setText(0, line.Name);
         item->setText(1, line.Value);
-        item->setFirstColumnSpanned(line.Note);
-        // A note longer than the list is cut short there; its tip shows it whole.
-        if (line.Note)
+        // A note longer than the list is cut short there; its tip shows it whole. (The tree lays out
+        // all its lines again at each change of a line's spanning: only the notes are told.)
+        if (line.Note) {
+            item->setFirstColumnSpanned(true);
             item->setToolTip(0, line.Name);
+        }
     }
     m_informationLines = lines;
+    // The lines are laid out here, once: left to the view's delayed layout, they are laid out in
+    // the window's first drawing, which then takes longer than the layout here does.
+    lvHorseInformation->doItemsLayout();
     fitInformationColumns();
 }
 
