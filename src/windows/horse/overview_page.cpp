@@ -298,11 +298,11 @@ void THorseOverviewPage::fillInformation()
     QStringList lines;
     GetStaticInformation(*m_horse, lines);
     GetDynamicInformation(*m_horse, lines);
-    const std::vector<TInformationLine> information = SplitInformationLines(lines);
-    if (informationShown(information))
+    // Lines the list shows already are left be, so that it is not drawn again.
+    if (lines == m_informationLines)
         return;
     lvHorseInformation->clear();
-    for (const TInformationLine &line : information) {
+    for (const TInformationLine &line : SplitInformationLines(lines)) {
         auto *item = new QTreeWidgetItem(lvHorseInformation);
         item->setText(0, line.Name);
         item->setText(1, line.Value);
@@ -331,19 +331,6 @@ bool THorseOverviewPage::eventFilter(QObject *watched, QEvent *event)
     if (watched == lvHorseInformation->viewport() && event->type() == QEvent::Resize)
         fitInformationColumns();
     return THorseWindowPage::eventFilter(watched, event);
-}
-
-bool THorseOverviewPage::informationShown(const std::vector<TInformationLine> &information) const
-{
-    if (lvHorseInformation->topLevelItemCount() != int(information.size()))
-        return false;
-    for (int i = 0; i < lvHorseInformation->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem *item = lvHorseInformation->topLevelItem(i);
-        const TInformationLine &line = information[std::size_t(i)];
-        if (item->text(0) != line.Name || item->text(1) != line.Value || item->isFirstColumnSpanned() != line.Note)
-            return false;
-    }
-    return true;
 }
 
 void THorseOverviewPage::fillRation()

@@ -7,9 +7,7 @@
 
 #include <functional>
 #include <optional>
-#include <vector>
 
-struct TInformationLine;
 class QLabel;
 class QPushButton;
 class QTextBrowser;
@@ -78,8 +76,6 @@ private:
     void fillInformation();
     // The name column's width by the lines shown and the list's present width.
     void fitInformationColumns();
-    // Whether the information list shows these lines already.
-    bool informationShown(const std::vector<TInformationLine> &information) const;
     void fillRequirementsTable();
     // The ration's header, buttons and table.
     void fillRation();
@@ -96,7 +92,8 @@ private:
     // so that they are not drawn again.
     int m_flagPicture = -1;
     std::optional<TRichText> m_shortDiary;
-    // The information list's lines as "name=value", by which its name column takes its width.
+    // The information list's lines as "name=value": what it shows, and by which its name column
+    // takes its width.
     QStringList m_informationLines;
     QLabel *imgHorseFlag;
     QLabel *lblHorseName;
