@@ -39,6 +39,9 @@ TDiaryEditor::TDiaryEditor(const char *editorName, QWidget *parent) : QWidget(pa
     m_toolBar = toolBar;
     FontName = new QFontComboBox(toolBar);
     FontName->setObjectName(QStringLiteral("FontName"));
+    // A font is chosen from the list: a typed name would reach the diary's text as a font that is
+    // not there.
+    FontName->setEditable(false);
     // As wide as a usual font name, not the longest one installed: the row of tools fits a narrow
     // window, and longer names show in full in the open list.
     FontName->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

@@ -3,6 +3,7 @@
 #include "horses/rich_text.h"
 #include "support/scoped_locale.h"
 
+#include <QComboBox>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -47,6 +48,17 @@ TEST_F(DiaryPageTest, DateInsertedTwiceStandsNewestFirstEachFollowedByAnEmptyLin
     EXPECT_TRUE(ReadRichText(horse.FDiaryStream).PlainText().startsWith(dated)) << "the edit reached the horse";
     window.KeepEdits();
     EXPECT_TRUE(closeWindow(horse));
+}
+
+// Opened from the overview's shortcut, the diary takes what the user types at once, and a font is
+// chosen from the list only, never typed into the diary's text.
+TEST_F(DiaryPageTest, OpensWithItsTextTakingTheKeysAndTakesFontsFromItsListOnly)
+{
+    THorse &horse = addHorse(QStringLiteral("Bella"));
+    TfrmHorse &window = openDiary(horse);
+    auto *diary = Find<QTextEdit>(window, "reDiary");
+    EXPECT_EQ(window.focusWidget(), diary);
+    EXPECT_FALSE(Find<QComboBox>(window, "FontName")->isEditable());
 }
 
 TEST_F(DiaryPageTest, BoldWithoutSelectionAppliesToTheTextTypedNext)

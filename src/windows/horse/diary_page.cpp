@@ -238,3 +238,9 @@ void TDiaryPage::btnPrintDiaryClick()
     if (PrintHTMLReport(m_diary->Editor()->toHtml(), title) == TReportPrint::PrinterFailed)
         ShowClassicMessage(TranslateKey("PrinterCouldNotBeStartedForTxt").arg(title));
 }
+
+void TDiaryPage::showEvent(QShowEvent *event)
+{
+    THorseWindowPage::showEvent(event);
+    m_diary->Editor()->setFocus();
+}

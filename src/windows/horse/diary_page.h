@@ -42,6 +42,10 @@ public:
     // Inserts the horse's feeding at the top of the diary (also the ration page's command).
     void btnAddRationClick();
 
+protected:
+    // The page opens with its diary taking what the user types.
+    void showEvent(QShowEvent *event) override;
+
 private:
     void layOut();
     void connectControls();
