@@ -93,6 +93,40 @@ TEST_F(HorseWindow, OpensOnTheOverviewForEveryCategoryAndWalksToTheRequirements)
         ADD_FAILURE() << "told the user: " << message.toStdString();
 }
 
+// The tabs are made without texts and take their captions when the window is translated: each
+// carries its own caption, hidden ones included, once the window is open.
+TEST_F(HorseWindow, EachTabCarriesItsCaptionOnceTheWindowIsOpen)
+{
+    TfrmHorse &window = open(addHorse(QStringLiteral("Bella"), acMaintenance));
+    const std::pair<const char *, const char *> captions[] = {{"tsHorseOverview", "OverViewTxt"},
+                                                              {"tsHorseProperties", "HorseDataTxt"},
+                                                              {"tsBodyWeight", "BodyWeightTxt"},
+                                                              {"tsFeedsAndfeeding", "FeedsAndFeedingTxt"},
+                                                              {"tsDiary", "DiaryTxt"},
+                                                              {"tsTreatments", "TreatmentsTxt"},
+                                                              {"tsHorseReports", "ReportsTxt"},
+                                                              {"tsRequirements", "RequirementsTxt"},
+                                                              {"tsSelectFeeds", "SelectFeedsTxt"},
+                                                              {"tsAllocateFeed", "GiveFeedAmountsTxt"},
+                                                              {"tsRation", "RationTxt"},
+                                                              {"tsNutrientGraphics", "GraphicsTxt"},
+                                                              {"tsMealSheet", "MealsTxt"}};
+    int captioned = 0;
+    for (const char *controlName : {"pcForm", "pcFeeding"}) {
+        const auto *control = Find<QTabWidget>(window, controlName);
+        for (int index = 0; index < control->count(); ++index) {
+            const QString page = control->widget(index)->objectName();
+            for (const auto &[name, key] : captions)
+                if (page == QLatin1String(name)) {
+                    EXPECT_EQ(control->tabText(index), TranslateKey(key)) << name;
+                    EXPECT_FALSE(control->tabText(index).isEmpty()) << name;
+                    ++captioned;
+                }
+        }
+    }
+    EXPECT_EQ(captioned, int(std::size(captions)));
+}
+
 // Counts the paint events of the widgets it watches.
 class PaintCount : public QObject
 {

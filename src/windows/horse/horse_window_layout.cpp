@@ -62,7 +62,9 @@ QWidget *TfrmHorse::addPage(QTabWidget *control, std::optional<THorseTab> tab, c
         shown = [this, made = *tab] { makePage(made); };
     auto *page = new HorsePageFrame(control, std::move(shown));
     page->setObjectName(QLatin1String(name));
-    control->addTab(page, QLatin1String(name));
+    // The tab takes its caption when the window is translated. Qt's tab bar lays all its tabs out
+    // again at each insertion; with no text yet, that layout measures none.
+    control->addTab(page, QString());
     if (tab)
         m_tabs[*tab] = {control, page};
     return page;
