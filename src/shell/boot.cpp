@@ -25,6 +25,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <utility>
 
@@ -61,6 +62,8 @@ TBoot::~TBoot() = default;
 void TBoot::step(const char *name)
 {
     logStepTime();
+    if (m_beforeEachStep)
+        m_beforeEachStep();
     m_stepTimer.start();
     m_steps << QString::fromLatin1(name);
     m_stepTimeLogged = false;
@@ -114,8 +117,10 @@ void TBoot::CompleteForWindows()
     logStepTime();
 }
 
-BootStatus TBoot::CompleteReferenceData()
+BootStatus TBoot::CompleteReferenceData(std::function<void()> beforeEachStep)
 {
+    m_beforeEachStep = std::move(beforeEachStep);
+    const auto stepsDone = qScopeGuard([this] { m_beforeEachStep = nullptr; });
     if (!m_readHostResources)
         BootOfflineResources();
     InitializeNutrientOrganizer();

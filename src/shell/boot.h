@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -62,8 +63,9 @@ public:
     void CompleteForWindows();
     // The rest, which the windows use only once the user works with them: the reference files on
     // this computer when off line, then the steps from the nutrient organizer to the requirement
-    // system.
-    BootStatus CompleteReferenceData();
+    // system. beforeEachStep, when given, runs before each of these steps (the program turns its
+    // event loop there, so that its windows are drawn as soon as the window manager shows them).
+    BootStatus CompleteReferenceData(std::function<void()> beforeEachStep = {});
 
     // The texts the program ships with, in the language of the system, for what is told before the
     // data root is read (its lock refused); InitializeTranslations replaces them.
@@ -142,6 +144,8 @@ private:
     QElapsedTimer m_stepTimer;
     // Whether the time of the last step is in the log already (the boot paused after it).
     bool m_stepTimeLogged = false;
+    // What runs before each step of CompleteReferenceData.
+    std::function<void()> m_beforeEachStep;
     // Whether CompleteForWindows read the resource host's files (the program was on line).
     bool m_readHostResources = false;
     // The on-line test's answer when it failed: the server's error status, or why no answer came.

@@ -219,9 +219,10 @@ int RunVandrel(QApplication &application, FontDatabasePreload *fonts)
     mainform.ApplyBootState();
 
     // The main window is shown as soon as it holds the boot's results, the splash over it at once,
-    // and both are drawn before the boot reads the reference data they do not show. No input
-    // reaches them before the message loop runs, and by then the boot is complete and every
-    // command is connected.
+    // and both are drawn while the boot reads the reference data they do not show: the event loop
+    // turns before each of its steps, so a window is drawn as soon as the window manager has shown
+    // it. No input reaches them before the message loop runs, and by then the boot is complete and
+    // every command is connected.
     if (fonts)
         fonts->WaitUntilRead();
     TfrmSplash splash(mainform);
@@ -233,10 +234,11 @@ int RunVandrel(QApplication &application, FontDatabasePreload *fonts)
         mainform, &mainform,
         [&sinceStart] { qCInfo(lcStartup) << "main window painted after" << sinceStart.elapsed() << "ms"; }, 60000);
     splash.show();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const auto drawWhatIsShown = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    drawWhatIsShown();
     // The menus show their titles alone till now; their entries come before any input.
     mainform.MakeMenuEntries();
-    if (boot.CompleteReferenceData() != BootStatus::Completed) {
+    if (boot.CompleteReferenceData(drawWhatIsShown) != BootStatus::Completed) {
         prompter.Flush();
         return 1;
     }

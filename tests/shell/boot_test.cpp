@@ -315,6 +315,25 @@ TEST_F(OfflineBoot, ReadsTheReferenceFilesAfterTheWindowsAreShown)
     EXPECT_EQ(prompter.messages().size(), 1u);
 }
 
+// The program turns its event loop between the steps that read the reference data: each turn comes
+// after one step has ended and before the next begins, and none after the boot.
+TEST_F(OfflineBoot, RunsWhatTheCallerGivesBeforeEachStepOfTheReferenceData)
+{
+    boot().Begin();
+    boot().CompleteForWindows();
+    QList<QStringList> stepsAtEachTurn;
+    ASSERT_EQ(boot().CompleteReferenceData([this, &stepsAtEachTurn] { stepsAtEachTurn << boot().StepsTaken(); }),
+              BootStatus::Completed);
+
+    const QStringList referenceSteps = QStringList{"BootOfflineResources"} + StepsAfterResources;
+    ASSERT_EQ(stepsAtEachTurn.size(), referenceSteps.size());
+    for (qsizetype turn = 0; turn < referenceSteps.size(); ++turn)
+        EXPECT_EQ(stepsAtEachTurn[turn], StepsBeforeResources + referenceSteps.mid(0, turn)) << turn;
+    // A step taken after the boot runs without it.
+    boot().BootT3Requirementsystem();
+    EXPECT_EQ(stepsAtEachTurn.size(), referenceSteps.size());
+}
+
 TEST_F(OfflineBoot, AServerErrorStatusIsNamedInTheOneMessage)
 {
     goOnline();

@@ -24,6 +24,9 @@ protected:
     UnitChangeTick() : watch(store)
     {
         store.TickWritesWait = false;
+        // A piece a step: the tick's own call leaves the rest to its steps however fast the
+        // machine makes the pieces.
+        store.TickStepTime = std::chrono::nanoseconds(0);
         addStables({6, 5, 2, 2});
         watch.SetNavigationTree(&tree);
         qApp->installEventFilter(&watch);
