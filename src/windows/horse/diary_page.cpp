@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
@@ -242,5 +243,7 @@ void TDiaryPage::btnPrintDiaryClick()
 void TDiaryPage::showEvent(QShowEvent *event)
 {
     THorseWindowPage::showEvent(event);
-    m_diary->Editor()->setFocus();
+    // A window that comes back from the task bar keeps the focus where the user left it.
+    if (!event->spontaneous())
+        m_diary->Editor()->setFocus();
 }

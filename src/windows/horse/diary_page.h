@@ -43,7 +43,7 @@ public:
     void btnAddRationClick();
 
 protected:
-    // The page opens with its diary taking what the user types.
+    // The page opens with its diary taking what the user types (not when its window is restored).
     void showEvent(QShowEvent *event) override;
 
 private:
